@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace kestrel::platform {
+
+// What the program knows about itself.
+class Environment {
+ public:
+  virtual ~Environment() = default;
+  // The folder of the executable, ending in a backslash.
+  virtual std::string programFolder() = 0;
+  // The whole command line as the system hands it over, program name first.
+  virtual std::string commandLine() = 0;
+};
+
+}  // namespace kestrel::platform

@@ -1,0 +1,57 @@
+#pragma once
+// The Windows file system with backslash paths (UTF-8 inside). Listings come in the
+// platform's own order and are never sorted.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kestrel/platform/errors.h"
+
+namespace kestrel::platform {
+
+namespace attributes {
+constexpr std::uint32_t ReadOnly = 0x01;
+constexpr std::uint32_t Hidden = 0x02;
+constexpr std::uint32_t System = 0x04;
+constexpr std::uint32_t VolumeLabel = 0x08;
+constexpr std::uint32_t Directory = 0x10;
+constexpr std::uint32_t Archive = 0x20;
+constexpr std::uint32_t Normal = 0x80;
+}  // namespace attributes
+
+struct DirectoryEntry {
+  std::string name;
+  std::uint32_t attributes = 0;
+  bool operator==(const DirectoryEntry&) const = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // A directory is not a file.
+  virtual bool fileExists(std::string_view path) = 0;
+  virtual bool directoryExists(std::string_view path) = 0;
+
+  // Lists a pattern such as "C:\Steam\steamapps\*.*", entries of every attribute, "." and ".."
+  // included where the platform yields them. Nothing when the listing cannot be started.
+  virtual std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) = 0;
+
+  // Overwrites an existing target. False on failure.
+  virtual bool copyFile(std::string_view from, std::string_view to) = 0;
+  // A read-only file is not forced. False on failure.
+  virtual bool deleteFile(std::string_view path) = 0;
+  // False when the folder could not be made (it exists, or its parent does not).
+  virtual bool createDirectory(std::string_view path) = 0;
+
+  // Text files hold bytes that pass unchanged. A line ends at LF or CR LF; a last line without
+  // a break counts. Failures throw FileError with the platform's text.
+  virtual std::vector<std::string> readLines(std::string_view path) = 0;
+  virtual std::string readAll(std::string_view path) = 0;
+  // Creates or replaces the file; each line is followed by CR LF.
+  virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;
+};
+
+}  // namespace kestrel::platform

@@ -1,0 +1,41 @@
+// Interface registry and the factory signature shared by the engine and its plugins.
+#pragma once
+
+enum
+{
+    IFACE_OK = 0,
+    IFACE_FAILED = 1,
+};
+
+// A factory hands out an interface by its version string; the return code
+// pointer may be null.
+typedef void *(*CreateInterfaceFn)(const char *pName, int *pReturnCode);
+typedef void *(*InstantiateInterfaceFn)();
+
+// One entry of the library's registry of exposed interfaces. Entries link
+// themselves in front of the list when they are constructed (static
+// registration), so the registry is complete before anyone calls the factory.
+class InterfaceReg
+{
+public:
+    InterfaceReg(InstantiateInterfaceFn fn, const char *pName);
+
+    InstantiateInterfaceFn m_CreateFn;
+    const char *m_pName;
+    InterfaceReg *m_pNext;
+
+    static InterfaceReg *s_pInterfaceRegs;
+};
+
+// Exposes one global object of a library under a version string.
+#define EXPOSE_SINGLE_INTERFACE_GLOBALVAR(className, interfaceName, versionName, globalVarName) \
+    static void *__Create##className##interfaceName##_interface()                              \
+    {                                                                                          \
+        return static_cast<interfaceName *>(&globalVarName);                                  \
+    }                                                                                          \
+    static InterfaceReg __g_Create##className##interfaceName##_reg(                            \
+        __Create##className##interfaceName##_interface, versionName)
+
+// The one factory every library exports. Defined in tier1/interface.cpp.
+extern "C" __attribute__((visibility("default"))) void *CreateInterface(const char *pName,
+                                                                        int *pReturnCode);

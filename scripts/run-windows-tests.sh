@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the Windows-side tests under Wine: one private prefix, one Xvfb display for the tests
+# that open windows, both ended when the run is over.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/wine-env.sh
+source scripts/xvfb.sh
+
+xvfb_start
+trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
+wine_prefix_ready
+# A warm server makes each program start in a fraction of a second.
+wineserver -p 30
+ctest --test-dir build/windows --output-on-failure
