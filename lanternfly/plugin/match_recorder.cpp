@@ -1,0 +1,140 @@
+#include "plugin/match_recorder.h"
+
+#include "engine/convar.h"
+#include "engine/eiface.h"
+#include "engine/iplayerinfo.h"
+#include "engine/keyvalues.h"
+#include "engine/tier0.h"
+#include "plugin/console_objects.h"
+#include "plugin/engine_binding.h"
+#include "plugin/record_command.h"
+
+#include <cstring>
+#include <ctime>
+
+int g_iReadyState = 0;
+bool g_bRecording = false;
+std::string g_sDemoName;
+
+namespace {
+
+constexpr std::size_t kStampBufferSize = 100;
+
+// Local date and time as "%y%m%d%H%M"; false when the clock cannot be read.
+bool FormatLocalStamp(char (&stamp)[kStampBufferSize])
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
+        return false;
+    return std::strftime(stamp, sizeof stamp, "%y%m%d%H%M", &local) != 0;
+}
+
+void LogRefusal(RecordCommandResult result)
+{
+    switch (result)
+    {
+    case RecordCommandResult::UnsafeDirectory:
+        Log("Not recording: tv_recorder_dir contains a double quote, a semicolon or a control character\n");
+        break;
+    case RecordCommandResult::UnsafeMapName:
+        Log("Not recording: the map name contains a double quote, a semicolon or a control character\n");
+        break;
+    case RecordCommandResult::TooLong:
+        Log("Not recording: the record command would be longer than %d characters; shorten tv_recorder_dir\n",
+            static_cast<int>(kCommandBufferSize - 1));
+        break;
+    case RecordCommandResult::Built:
+        break;
+    }
+}
+
+}  // namespace
+
+void ResetMatchState()
+{
+    g_iReadyState = 1;
+    g_bRecording = false;
+    g_sDemoName.clear();
+}
+
+void HandleGameEvent(KeyValues *event)
+{
+    const char *name = event->GetName();
+    if (std::strcmp(name, "tournament_stateupdate") == 0)
+    {
+        // A team renaming itself says nothing about readiness.
+        if (event->GetInt("namechange", 0) == 0)
+            g_iReadyState = event->GetInt("readystate", 0);
+    }
+    else if (std::strcmp(name, "teamplay_game_over") == 0 || std::strcmp(name, "tf_game_over") == 0)
+    {
+        StopRecording();
+    }
+    else if (std::strcmp(name, "teamplay_restart_round") == 0)
+    {
+        if (g_iReadyState != 0)
+            StartRecording();
+    }
+}
+
+void StopRecording()
+{
+    g_iReadyState = 0;
+    if (g_bRecording)
+        g_pEngine->ServerCommand("tv_stoprecord\n");
+    g_bRecording = false;
+}
+
+void StartRecording()
+{
+    if (tv_autorecord_match.GetInt() == 0)
+        return;
+
+    char stamp[kStampBufferSize];
+    if (!FormatLocalStamp(stamp))
+    {
+        Log("Unknown error while generating file name\n");
+        return;
+    }
+
+    char demoName[kCommandBufferSize];
+    char command[kCommandBufferSize];
+    const RecordCommandResult result = BuildRecordCommand(stamp, STRING(g_pGlobals->mapname),
+                                                          tv_recorder_dir.GetString(), demoName, command);
+    if (result != RecordCommandResult::Built)
+    {
+        // Nothing sent and the state kept, so the next armed restart tries again.
+        LogRefusal(result);
+        return;
+    }
+
+    g_sDemoName = demoName;
+    // The command begins with the stop whatever g_bRecording says, so a
+    // restart during a recording replaces the demo.
+    g_pEngine->ServerCommand(command);
+    g_bRecording = true;
+}
+
+int CountHumanPlayers()
+{
+    // Player slots are edict indices 1..maxClients; the last one is a slot
+    // like the others, so it is counted too.
+    int count = 0;
+    for (int slot = 1; slot <= g_pGlobals->maxClients; ++slot)
+    {
+        edict_t *edict = g_pEngine->PEntityOfEntIndex(slot);
+        if (!edict || (edict->m_fStateFlags & FL_EDICT_FREE))
+            continue;
+        IPlayerInfo *info = g_pPlayerInfoManager->GetPlayerInfo(edict);
+        if (info && info->IsConnected() && info->IsPlayer() && !info->IsFakeClient())
+            ++count;
+    }
+    return count;
+}
+
+void ApplyPlayerCountRule()
+{
+    if (g_pGlobals->maxClients <= 1 || CountHumanPlayers() <= 1)
+        StopRecording();
+}
