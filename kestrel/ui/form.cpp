@@ -29,7 +29,8 @@ void Form::setSize(Size size) {
 
 void Form::close() {
   if (closed_) return;
-  bool canClose = true;
+  // A question that fails keeps the form open: nothing is lost by staying.
+  bool canClose = !onCloseQuery;
   if (onCloseQuery) fire([&] { canClose = onCloseQuery(); });
   if (canClose) closeNow();
 }
