@@ -10,15 +10,26 @@ namespace kestrel::graphics {
 
 class GraphicsTab {
  public:
-  // Builds the tab's controls on `sheet`.
+  // Builds the tab's controls on `sheet` and wires the buttons to the handlers below, so a
+  // click runs through the form's dispatcher. The tab must outlive the sheet's use.
   GraphicsTab(ui::TabSheet& sheet, platform::Registry& registry, ui::Dialogs& dialogs);
   ~GraphicsTab();
+  GraphicsTab(const GraphicsTab&) = delete;
+  GraphicsTab& operator=(const GraphicsTab&) = delete;
 
   // Start-up: fills the controls from the settings key, marking labels of missing or unknown
   // values. May throw (a value of another registry type).
   void LoadVideoSettings();
   // Start-up, last step: the launch options field from the registry. May throw.
   void LoadLaunchOptions();
+
+  // Button handlers. An exception leaving one ends it; the dispatcher shows it.
+  void SaveApplyClick();
+  void Maximum_GraphicsClick();
+  void Maximum_PerformanceClick();
+  void Res_HorBtnClick();
+  void Res_VertBtnClick();
+  void LaunchOptionsBtnClick();
 
  private:
   struct Impl;

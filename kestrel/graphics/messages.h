@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the tab's dialogs.
+
+namespace kestrel::graphics::messages {
+
+inline constexpr char kSaveQuestion[] = "Сохранить сделанные Вами изменения?";
+inline constexpr char kWidthRefused[] = "Внимание! Указан неверный размер разрешения по горизонтали! Значение не будет изменено.";
+inline constexpr char kHeightRefused[] = "Внимание! Указан неверный размер разрешения по вертикали! Значение не будет изменено.";
+inline constexpr char kSaved[] = "Изменения были успешно сохранены!";
+
+inline constexpr char kMaxGraphicsQuestion[] = "Вы действительно хотите установить настройки графики TF2 на рекомендуемый максимум? Для этого потребуется мощный компютер!";
+inline constexpr char kMaxGraphicsDone[] = "Готово. Не забудьте подкорректировать и сохранить изменения в настройках!";
+inline constexpr char kMaxPerformanceQuestion[] = "Вы действительно хотите установить все настройки видео на минимальные? Это увеличит FPS, но ухудшит графику в игре.";
+inline constexpr char kDirectX8Question[] = "Включить DirectX 8 режим рендера? Это значительно увеличит производительность игры.";
+
+// Joined directly after the control's current hint.
+inline constexpr char kResolutionHelpSuffix[] = ". Необходимо указать целое число.";
+inline constexpr char kLaunchOptionsHelpSuffix[] = " Информацию о том, что можно вводить в эту строку смотрите в онлайновой справочной системе.";
+
+}  // namespace kestrel::graphics::messages
