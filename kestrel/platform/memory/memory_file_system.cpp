@@ -1,0 +1,286 @@
+#include "kestrel/platform/memory/memory_file_system.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "kestrel/platform/memory/name_folding.h"
+#include "kestrel/platform/text_lines.h"
+
+namespace kestrel::platform {
+
+struct MemoryFileSystem::Node {
+  std::string name;
+  std::uint32_t attributes = 0;
+  std::string content;
+  Node* parent = nullptr;
+  std::vector<std::unique_ptr<Node>> children;  // in creation order
+
+  bool isDirectory() const { return (attributes & attributes::Directory) != 0; }
+  Node* child(std::string_view childName) const {
+    for (const auto& c : children)
+      if (sameName(c->name, childName)) return c.get();
+    return nullptr;
+  }
+  Node& add(std::string_view childName, std::uint32_t attrs) {
+    auto node = std::make_unique<Node>();
+    node->name = std::string(childName);
+    node->attributes = attrs;
+    node->parent = this;
+    children.push_back(std::move(node));
+    return *children.back();
+  }
+  void remove(const Node* gone) {
+    children.erase(std::find_if(children.begin(), children.end(),
+                                [gone](const auto& c) { return c.get() == gone; }));
+  }
+};
+
+namespace {
+
+// The texts Windows gives for the failures a text file meets.
+const char* const kFileNotFound = "The system cannot find the file specified.";
+const char* const kPathNotFound = "The system cannot find the path specified.";
+const char* const kAccessDenied = "Access is denied.";
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool hasDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+std::string foldedPath(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& p : parts) out += foldName(p) + "\\";
+  return out;
+}
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem() : root_(std::make_unique<Node>()) {
+  root_->attributes = attributes::Directory;
+  root_->add("C:", attributes::Directory);
+}
+
+MemoryFileSystem::~MemoryFileSystem() = default;
+
+// Full path components, drive first ("C:"); "." and ".." taken out as Windows does.
+std::vector<std::string> MemoryFileSystem::resolve(std::string_view path) const {
+  std::string full;
+  if (hasDrive(path)) {
+    full = path;
+  } else if (!path.empty() && isSeparator(path[0])) {
+    full = workingFolder_.substr(0, 2) + std::string(path);
+  } else {
+    full = workingFolder_ + std::string(path);
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= full.size()) {
+    std::size_t end = start;
+    while (end < full.size() && !isSeparator(full[end])) ++end;
+    std::string part = full.substr(start, end - start);
+    if (part == "..") {
+      if (parts.size() > 1) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  if (!parts.empty() && parts[0].size() == 2) parts[0][0] = static_cast<char>(std::toupper(
+                                                       static_cast<unsigned char>(parts[0][0])));
+  return parts;
+}
+
+MemoryFileSystem::Node* MemoryFileSystem::find(const std::vector<std::string>& parts) const {
+  Node* node = root_.get();
+  for (const auto& part : parts) {
+    if (!node->isDirectory()) return nullptr;
+    node = node->child(part);
+    if (!node) return nullptr;
+  }
+  return node;
+}
+
+MemoryFileSystem::Node* MemoryFileSystem::makeFolders(const std::vector<std::string>& parts) {
+  Node* node = root_.get();
+  for (const auto& part : parts) {
+    Node* next = node->child(part);
+    if (!next) next = &node->add(part, attributes::Directory);
+    if (!next->isDirectory()) return nullptr;
+    node = next;
+  }
+  return node;
+}
+
+bool MemoryFileSystem::fails(const std::vector<std::string>& parts, unsigned op) const {
+  auto it = failures_.find(foldedPath(parts));
+  return it != failures_.end() && (it->second & op);
+}
+
+bool MemoryFileSystem::fileExists(std::string_view path) {
+  if (!path.empty() && isSeparator(path.back())) return false;
+  const Node* node = find(resolve(path));
+  return node && !node->isDirectory();
+}
+
+bool MemoryFileSystem::directoryExists(std::string_view path) {
+  auto parts = resolve(path);
+  const Node* node = find(parts);
+  return node && node != root_.get() && node->isDirectory();
+}
+
+std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_view pattern) {
+  std::size_t cut = pattern.find_last_of("\\/");
+  std::string_view mask = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  std::string_view folderPath = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
+  if (hasDrive(mask)) {  // "C:*.*" names the drive's root
+    folderPath = pattern.substr(0, 2);
+    mask = mask.substr(2);
+  }
+  auto parts = resolve(folderPath);
+  const Node* folder = find(parts);
+  if (mask.empty() || !folder || folder == root_.get() || !folder->isDirectory())
+    return std::nullopt;
+
+  std::vector<DirectoryEntry> entries;
+  if (folder->parent != root_.get()) {
+    if (matchesMask(".", mask)) entries.push_back({".", folder->attributes});
+    if (matchesMask("..", mask)) entries.push_back({"..", folder->parent->attributes});
+  }
+  for (const auto& c : folder->children)
+    if (matchesMask(c->name, mask)) entries.push_back({c->name, c->attributes});
+  // Windows cannot start a listing that finds nothing.
+  if (entries.empty()) return std::nullopt;
+  return entries;
+}
+
+bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
+  auto sourceParts = resolve(from);
+  auto targetParts = resolve(to);
+  const Node* source = find(sourceParts);
+  if (!source || source->isDirectory() || fails(sourceParts, file_operation::Copy)) return false;
+  if (targetParts.empty()) return false;
+  Node* folder = find({targetParts.begin(), targetParts.end() - 1});
+  if (!folder || !folder->isDirectory() || folder == root_.get()) return false;
+  Node* target = folder->child(targetParts.back());
+  if (target == source) return false;
+  if (target) {
+    // Windows refuses to replace a read-only or hidden file, and a folder.
+    if (target->isDirectory() ||
+        (target->attributes & (attributes::ReadOnly | attributes::Hidden)) ||
+        fails(targetParts, file_operation::Copy))
+      return false;
+  } else {
+    if (fails(targetParts, file_operation::Copy)) return false;
+    target = &folder->add(targetParts.back(), 0);
+  }
+  target->content = source->content;
+  target->attributes = source->attributes | attributes::Archive;
+  return true;
+}
+
+bool MemoryFileSystem::deleteFile(std::string_view path) {
+  auto parts = resolve(path);
+  Node* node = find(parts);
+  if (!node || node->isDirectory() || (node->attributes & attributes::ReadOnly) ||
+      fails(parts, file_operation::Delete))
+    return false;
+  node->parent->remove(node);
+  return true;
+}
+
+bool MemoryFileSystem::createDirectory(std::string_view path) {
+  auto parts = resolve(path);
+  if (parts.size() < 2) return false;
+  Node* parent = find({parts.begin(), parts.end() - 1});
+  if (!parent || !parent->isDirectory() || parent->child(parts.back())) return false;
+  parent->add(parts.back(), attributes::Directory);
+  return true;
+}
+
+MemoryFileSystem::Node& MemoryFileSystem::fileForReading(std::string_view path) {
+  auto parts = resolve(path);
+  if (parts.size() < 2) throw FileError(kAccessDenied);
+  Node* folder = find({parts.begin(), parts.end() - 1});
+  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  Node* node = folder->child(parts.back());
+  if (!node) throw FileError(kFileNotFound);
+  if (node->isDirectory() || fails(parts, file_operation::Read)) throw FileError(kAccessDenied);
+  return *node;
+}
+
+std::vector<std::string> MemoryFileSystem::readLines(std::string_view path) {
+  return splitLines(fileForReading(path).content);
+}
+
+std::string MemoryFileSystem::readAll(std::string_view path) {
+  return fileForReading(path).content;
+}
+
+void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
+  auto parts = resolve(path);
+  if (parts.size() < 2) throw FileError(kAccessDenied);
+  Node* folder = find({parts.begin(), parts.end() - 1});
+  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  Node* node = folder->child(parts.back());
+  if (node && (node->isDirectory() || (node->attributes & attributes::ReadOnly)))
+    throw FileError(kAccessDenied);
+  if (fails(parts, file_operation::Write)) throw FileError(kAccessDenied);
+  if (!node) node = &folder->add(parts.back(), attributes::Archive);
+  node->content = joinLinesCrLf(lines);
+  node->attributes |= attributes::Archive;
+}
+
+void MemoryFileSystem::addFile(std::string_view path, std::string_view content,
+                               std::uint32_t attrs) {
+  auto parts = resolve(path);
+  if (parts.size() < 2) return;
+  Node* folder = makeFolders({parts.begin(), parts.end() - 1});
+  if (!folder) return;
+  Node* node = folder->child(parts.back());
+  if (node && node->isDirectory()) return;
+  if (!node) node = &folder->add(parts.back(), 0);
+  node->content = std::string(content);
+  node->attributes = attrs & ~attributes::Directory;
+}
+
+void MemoryFileSystem::addFolder(std::string_view path, std::uint32_t attrs) {
+  auto parts = resolve(path);
+  if (Node* node = makeFolders(parts); node && node != root_.get())
+    node->attributes = attrs | attributes::Directory;
+}
+
+bool MemoryFileSystem::setAttributes(std::string_view path, std::uint32_t attrs) {
+  Node* node = find(resolve(path));
+  if (!node || node == root_.get()) return false;
+  node->attributes = node->isDirectory() ? (attrs | attributes::Directory)
+                                         : (attrs & ~attributes::Directory);
+  return true;
+}
+
+std::optional<std::uint32_t> MemoryFileSystem::attributesOf(std::string_view path) const {
+  const Node* node = find(resolve(path));
+  if (!node || node == root_.get()) return std::nullopt;
+  return node->attributes;
+}
+
+std::optional<std::string> MemoryFileSystem::contents(std::string_view path) const {
+  const Node* node = find(resolve(path));
+  if (!node || node->isDirectory()) return std::nullopt;
+  return node->content;
+}
+
+void MemoryFileSystem::setWorkingFolder(std::string_view folder) {
+  std::string f(folder);
+  if (f.empty() || !isSeparator(f.back())) f += '\\';
+  workingFolder_ = f;
+}
+
+void MemoryFileSystem::failFile(std::string_view path, unsigned operations) {
+  failures_[foldedPath(resolve(path))] |= operations;
+}
+
+void MemoryFileSystem::clearFailures() { failures_.clear(); }
+
+}  // namespace kestrel::platform

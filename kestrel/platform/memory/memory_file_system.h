@@ -1,0 +1,73 @@
+#pragma once
+// A Windows file system in memory: drives, folders and files with attributes. A folder lists
+// its entries in the order they were made (the real one is not sorted either), a non-root
+// folder with "." and ".." first. Relative paths start at the working folder.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kestrel/platform/files.h"
+
+namespace kestrel::platform {
+
+// Bits for MemoryFileSystem::failFile.
+namespace file_operation {
+constexpr unsigned Read = 1;
+constexpr unsigned Write = 2;
+constexpr unsigned Delete = 4;
+constexpr unsigned Copy = 8;  // the file as the source or the target of a copy
+constexpr unsigned All = Read | Write | Delete | Copy;
+}  // namespace file_operation
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  struct Node;
+
+  MemoryFileSystem();
+  ~MemoryFileSystem() override;
+
+  bool fileExists(std::string_view path) override;
+  bool directoryExists(std::string_view path) override;
+  std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) override;
+  bool copyFile(std::string_view from, std::string_view to) override;
+  bool deleteFile(std::string_view path) override;
+  bool createDirectory(std::string_view path) override;
+  std::vector<std::string> readLines(std::string_view path) override;
+  std::string readAll(std::string_view path) override;
+  void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
+
+  // --- For tests: seeding, looking, failing.
+
+  // Creates or replaces a file, making its missing folders. New files carry Archive, as on
+  // Windows.
+  void addFile(std::string_view path, std::string_view content,
+               std::uint32_t attributes = attributes::Archive);
+  // Makes a folder and its missing parents; attributes gain the Directory bit.
+  void addFolder(std::string_view path, std::uint32_t attributes = attributes::Directory);
+  // False when nothing is there. A folder keeps its Directory bit.
+  bool setAttributes(std::string_view path, std::uint32_t attributes);
+  std::optional<std::uint32_t> attributesOf(std::string_view path) const;
+  std::optional<std::string> contents(std::string_view path) const;
+  // Where relative paths start, ending in a backslash; "C:\" at first.
+  void setWorkingFolder(std::string_view folder);
+
+  void failFile(std::string_view path, unsigned operations = file_operation::All);
+  void clearFailures();
+
+ private:
+  std::vector<std::string> resolve(std::string_view path) const;
+  Node* find(const std::vector<std::string>& parts) const;
+  Node* makeFolders(const std::vector<std::string>& parts);
+  bool fails(const std::vector<std::string>& parts, unsigned op) const;
+  Node& fileForReading(std::string_view path);
+
+  std::unique_ptr<Node> root_;  // its children are the drives
+  std::string workingFolder_ = "C:\\";
+  std::map<std::string, unsigned> failures_;  // folded full path -> operations
+};
+
+}  // namespace kestrel::platform
