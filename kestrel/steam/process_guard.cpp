@@ -1,0 +1,37 @@
+#include "kestrel/steam/process_guard.h"
+
+#include "kestrel/steam/ascii.h"
+
+namespace kestrel::steam {
+namespace {
+// The part after the last backslash or colon: some systems report the full path.
+std::string_view fileNamePart(std::string_view exe) {
+  const auto cut = exe.find_last_of("\\:");
+  return cut == std::string_view::npos ? exe : exe.substr(cut + 1);
+}
+
+bool matches(std::string_view snapshotName, const std::string& upperWanted) {
+  return AsciiUpper(fileNamePart(snapshotName)) == upperWanted ||
+         AsciiUpper(snapshotName) == upperWanted;
+}
+
+std::string question(const std::string& exeName) {
+  return "Внимание! В памяти обнаружен активный процесс " + exeName +
+         "! Настоятельно рекомендуется завершить его работу во избежании серьёзных ошибок. Завершить работу этого процесса сейчас?";
+}
+}  // namespace
+
+bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialogs,
+                             const std::string& exeName) {
+  const std::string upperWanted = AsciiUpper(exeName);
+  bool result = false;
+  for (const auto& entry : processes.snapshot()) {
+    if (!matches(entry.exeName, upperWanted)) continue;
+    if (ui::ask(dialogs, ui::MessageKind::Confirmation, question(exeName))) {
+      result = processes.terminate(entry.id);
+    }
+  }
+  return result;
+}
+
+}  // namespace kestrel::steam

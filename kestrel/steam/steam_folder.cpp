@@ -1,0 +1,22 @@
+#include "kestrel/steam/steam_folder.h"
+
+#include "kestrel/steam/accounts.h"
+#include "kestrel/steam/install_path.h"
+
+namespace kestrel::steam {
+
+std::string DetermineSteamFolder(const Switch& path, platform::Registry& registry) {
+  if (path.present) return path.value.value_or(std::string());
+  return ReadSteamInstallPath(registry);
+}
+
+std::vector<std::string> AccountsToOffer(const Switch& login, platform::FileSystem& files,
+                                         const std::string& steamFolder) {
+  if (login.present) {
+    if (login.value) return {*login.value};
+    return {};
+  }
+  return ListAccountFolders(files, steamFolder);
+}
+
+}  // namespace kestrel::steam

@@ -1,0 +1,21 @@
+#pragma once
+// Start-up discovery: where Steam is and which accounts the selector offers.
+#include <string>
+#include <vector>
+
+#include "kestrel/platform/files.h"
+#include "kestrel/platform/registry.h"
+#include "kestrel/steam/command_line.h"
+
+namespace kestrel::steam {
+
+// The "path" switch wins when present (its value verbatim, or empty without one) and the
+// registry is then not read; otherwise the registry Steam folder.
+std::string DetermineSteamFolder(const Switch& path, platform::Registry& registry);
+
+// The "login" switch wins when present (its value as the only account, or none without one)
+// and nothing is listed; otherwise the account folders of the Steam folder.
+std::vector<std::string> AccountsToOffer(const Switch& login, platform::FileSystem& files,
+                                         const std::string& steamFolder);
+
+}  // namespace kestrel::steam
