@@ -1,0 +1,66 @@
+// The plugin's cost on the server's event path. Each case calls the plugin
+// the way the engine does; the host's own part (an event manager lookup, a
+// recorded command) is kept out where the plugin can be called directly.
+#include "host/engine_host.h"
+
+#include "engine/keyvalues.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+IGameEventListener *Listener(EngineHost &host) { return host.Subscriptions().at(0).listener; }
+
+// An event the plugin receives but ignores: a team name change.
+void BM_IgnoredEvent(benchmark::State &state)
+{
+    EngineHost host(LANTERNFLY_PLUGIN_PATH);
+    host.Load();
+    KeyValues event("tournament_stateupdate");
+    event.SetInt("namechange", 1);
+    event.SetInt("readystate", 1);
+    IGameEventListener *listener = Listener(host);
+    for (auto _ : state)
+        listener->FireGameEvent(&event);
+}
+BENCHMARK(BM_IgnoredEvent);
+
+// An armed round restart: clock, name, safety checks, command text, hand-over.
+void BM_ArmedRestartRecords(benchmark::State &state)
+{
+    EngineHost host(LANTERNFLY_PLUGIN_PATH);
+    host.SetMapName("cp_sample");
+    host.Load();
+    host.SetVariable("tv_recorder_dir", "demos");
+    KeyValues event("teamplay_restart_round");
+    IGameEventListener *listener = Listener(host);
+    for (auto _ : state)
+    {
+        listener->FireGameEvent(&event);
+        if (host.Outputs().size() > 4096)
+        {
+            state.PauseTiming();
+            host.ClearOutputs();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_ArmedRestartRecords);
+
+// A disconnect on a full 100-slot server of humans during a recording: every
+// slot is counted.
+void BM_DisconnectFullServer(benchmark::State &state)
+{
+    EngineHost host(LANTERNFLY_PLUGIN_PATH);
+    host.SetMaxClients(100);
+    for (int slot = 1; slot <= 100; ++slot)
+        host.SetSlot(slot, SlotKind::Human);
+    host.Load();
+    host.FireEvent("teamplay_restart_round");
+    IServerPluginCallbacks *plugin = host.Plugin();
+    for (auto _ : state)
+        plugin->ClientDisconnect(nullptr);
+}
+BENCHMARK(BM_DisconnectFullServer);
+
+}  // namespace

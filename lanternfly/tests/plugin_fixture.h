@@ -1,0 +1,79 @@
+// Fixtures that load the real plugin library into the test engine host.
+#pragma once
+
+#include "host/engine_host.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+inline const char kStopCommand[] = "tv_stoprecord\n";
+
+// True when command starts a recording of the path dirPrefix + a
+// "yymmddHHMM-<map>" demo name.
+inline bool IsStartCommand(const std::string &command, const std::string &dirPrefix, const std::string &map)
+{
+    const std::string prefix = "tv_stoprecord;tv_record \"" + dirPrefix;
+    const std::string suffix = "-" + map + "\"\n";
+    if (command.size() != prefix.size() + 10 + suffix.size() || command.compare(0, prefix.size(), prefix) != 0 ||
+        command.compare(command.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    return std::regex_match(command.substr(prefix.size(), 10), std::regex("[0-9]{10}"));
+}
+
+class PluginTest : public ::testing::Test
+{
+protected:
+    EngineHost host{LANTERNFLY_PLUGIN_PATH};
+};
+
+// Loaded on a 24-slot server with two humans, on cp_sample; armed, not recording.
+class LoadedPluginTest : public PluginTest
+{
+protected:
+    void SetUp() override
+    {
+        host.SetMaxClients(24);
+        host.SetSlot(1, SlotKind::Human);
+        host.SetSlot(2, SlotKind::Human);
+        host.SetMapName("cp_sample");
+        ASSERT_TRUE(host.Load());
+    }
+
+    void RestartRound() { host.FireEvent("teamplay_restart_round"); }
+    void ReadyUpdate(int readyState, int nameChange = 0)
+    {
+        host.FireEvent("tournament_stateupdate", {{"namechange", nameChange}, {"readystate", readyState}});
+    }
+
+    // Starts a recording and forgets the start command.
+    void BeginRecording()
+    {
+        RestartRound();
+        ASSERT_EQ(host.Commands().size(), 1u);
+        host.ClearOutputs();
+    }
+
+    // True when the plugin is recording: a game-over event sends the stop.
+    // Leaves the plugin waiting and forgets the outputs.
+    bool ProbeRecording()
+    {
+        host.ClearOutputs();
+        host.FireEvent("teamplay_game_over");
+        const bool recording = host.Commands() == std::vector<std::string>{kStopCommand};
+        host.ClearOutputs();
+        return recording;
+    }
+
+    // True when the plugin is armed: a round restart starts a recording.
+    bool ProbeArmed()
+    {
+        host.ClearOutputs();
+        RestartRound();
+        const bool armed = !host.Commands().empty();
+        host.ClearOutputs();
+        return armed;
+    }
+};
