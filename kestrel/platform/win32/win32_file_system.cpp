@@ -1,0 +1,105 @@
+#include "kestrel/platform/win32/win32_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "kestrel/platform/text_lines.h"
+#include "kestrel/platform/win32/wide.h"
+
+namespace kestrel::platform {
+
+namespace {
+
+using win32::widen;
+
+[[noreturn]] void throwLastError() { throw FileError(win32::errorText(GetLastError())); }
+
+// Closes a file handle when it goes.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
+
+}  // namespace
+
+bool Win32FileSystem::fileExists(std::string_view path) {
+  DWORD a = attributesOf(path);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32FileSystem::directoryExists(std::string_view path) {
+  DWORD a = attributesOf(path);
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::vector<DirectoryEntry>> Win32FileSystem::list(std::string_view pattern) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(widen(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::vector<DirectoryEntry> entries;
+  do {
+    entries.push_back({win32::narrow(found.cFileName), found.dwFileAttributes});
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return entries;
+}
+
+bool Win32FileSystem::copyFile(std::string_view from, std::string_view to) {
+  return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE) != 0;
+}
+
+bool Win32FileSystem::deleteFile(std::string_view path) {
+  return DeleteFileW(widen(path).c_str()) != 0;
+}
+
+bool Win32FileSystem::createDirectory(std::string_view path) {
+  return CreateDirectoryW(widen(path).c_str(), nullptr) != 0;
+}
+
+std::vector<std::string> Win32FileSystem::readLines(std::string_view path) {
+  return splitLines(readAll(path));
+}
+
+std::string Win32FileSystem::readAll(std::string_view path) {
+  FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throwLastError();
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) throwLastError();
+    if (got == 0) break;
+    content.append(buffer, got);
+  }
+  return content;
+}
+
+void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
+  FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throwLastError();
+  std::string text = joinLinesCrLf(lines);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), text.data() + done, chunk, &written, nullptr)) throwLastError();
+    done += written;
+  }
+}
+
+}  // namespace kestrel::platform

@@ -1,0 +1,20 @@
+#pragma once
+// The file system over the wide Windows API; UTF-8 paths are widened at each call.
+#include "kestrel/platform/files.h"
+
+namespace kestrel::platform {
+
+class Win32FileSystem : public FileSystem {
+ public:
+  bool fileExists(std::string_view path) override;
+  bool directoryExists(std::string_view path) override;
+  std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) override;
+  bool copyFile(std::string_view from, std::string_view to) override;
+  bool deleteFile(std::string_view path) override;
+  bool createDirectory(std::string_view path) override;
+  std::vector<std::string> readLines(std::string_view path) override;
+  std::string readAll(std::string_view path) override;
+  void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
+};
+
+}  // namespace kestrel::platform
