@@ -47,20 +47,24 @@ void BM_ArmedRestartRecords(benchmark::State &state)
 }
 BENCHMARK(BM_ArmedRestartRecords);
 
-// A disconnect on a full 100-slot server of humans during a recording: every
-// slot is counted.
-void BM_DisconnectFullServer(benchmark::State &state)
+// A disconnect on a full 100-slot server during a recording. With humans in
+// every slot the count can stop early; with one human among 99 bots every
+// slot is looked at (and each disconnect stops, which sends nothing after the
+// first).
+void BM_DisconnectFullServer(benchmark::State &state, SlotKind others)
 {
     EngineHost host(LANTERNFLY_PLUGIN_PATH);
     host.SetMaxClients(100);
-    for (int slot = 1; slot <= 100; ++slot)
-        host.SetSlot(slot, SlotKind::Human);
+    host.SetSlot(1, SlotKind::Human);
+    for (int slot = 2; slot <= 100; ++slot)
+        host.SetSlot(slot, others);
     host.Load();
     host.FireEvent("teamplay_restart_round");
     IServerPluginCallbacks *plugin = host.Plugin();
     for (auto _ : state)
         plugin->ClientDisconnect(nullptr);
 }
-BENCHMARK(BM_DisconnectFullServer);
+BENCHMARK_CAPTURE(BM_DisconnectFullServer, AllHumans, SlotKind::Human);
+BENCHMARK_CAPTURE(BM_DisconnectFullServer, OneHumanAmongBots, SlotKind::Bot);
 
 }  // namespace

@@ -116,18 +116,20 @@ void StartRecording()
     g_bRecording = true;
 }
 
-int CountHumanPlayers()
+int CountHumanPlayers(int enough)
 {
     // Player slots are edict indices 1..maxClients; the last one is a slot
     // like the others, so it is counted too.
     int count = 0;
-    for (int slot = 1; slot <= g_pGlobals->maxClients; ++slot)
+    for (int slot = 1; slot <= g_pGlobals->maxClients && count < enough; ++slot)
     {
         edict_t *edict = g_pEngine->PEntityOfEntIndex(slot);
         if (!edict || (edict->m_fStateFlags & FL_EDICT_FREE))
             continue;
         IPlayerInfo *info = g_pPlayerInfoManager->GetPlayerInfo(edict);
-        if (info && info->IsConnected() && info->IsPlayer() && !info->IsFakeClient())
+        // All three must hold; the bot test comes first because on a server
+        // filled with bots it settles most slots with one call.
+        if (info && !info->IsFakeClient() && info->IsConnected() && info->IsPlayer())
             ++count;
     }
     return count;
@@ -135,6 +137,8 @@ int CountHumanPlayers()
 
 void ApplyPlayerCountRule()
 {
-    if (g_pGlobals->maxClients <= 1 || CountHumanPlayers() <= 1)
+    // Only "more than one" matters, so counting stops at two: on a full
+    // server the rule looks at a few slots instead of all of them.
+    if (g_pGlobals->maxClients <= 1 || CountHumanPlayers(2) <= 1)
         StopRecording();
 }

@@ -16,6 +16,7 @@ void ResetMatchState();
 void HandleGameEvent(KeyValues *event);
 void StartRecording();
 void StopRecording();
-int CountHumanPlayers();
+// Human players in the slots, counting no further than enough.
+int CountHumanPlayers(int enough);
 // A client is leaving: stop when at most one human player remains.
 void ApplyPlayerCountRule();
