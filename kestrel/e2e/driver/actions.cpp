@@ -1,0 +1,51 @@
+#include "kestrel/e2e/driver/actions.h"
+
+#include <commctrl.h>
+
+namespace kestrel::e2e {
+
+void click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+
+void choose(HWND combo, int index) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 2000,
+                      &ignored);
+  // CB_SETCURSEL alone notifies nobody; the control would send this on a user's pick.
+  auto id = static_cast<WORD>(GetDlgCtrlID(combo));
+  PostMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+}
+
+void chooseTab(HWND tabs, int index) {
+  // TCM_SETCURFOCUS notifies the parent (TCN_SELCHANGING, TCN_SELCHANGE); TCM_SETCURSEL does not.
+  PostMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+}
+
+void typeText(HWND edit, const std::wstring& text) {
+  // A single-line edit sends EN_CHANGE on WM_SETTEXT. Sent with a timeout: the text must be
+  // carried across, which a posted message cannot do.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                      2000, &ignored);
+}
+
+void clickTitleBarClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void pressKey(HWND window, UINT virtualKey, bool shift) {
+  SetForegroundWindow(window);
+  INPUT inputs[4] = {};
+  int n = 0;
+  auto key = [&](WORD vk, bool up) {
+    inputs[n].type = INPUT_KEYBOARD;
+    inputs[n].ki.wVk = vk;
+    inputs[n].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ++n;
+  };
+  if (shift) key(VK_SHIFT, false);
+  key(static_cast<WORD>(virtualKey), false);
+  key(static_cast<WORD>(virtualKey), true);
+  if (shift) key(VK_SHIFT, true);
+  SendInput(static_cast<UINT>(n), inputs, sizeof(INPUT));
+}
+
+}  // namespace kestrel::e2e

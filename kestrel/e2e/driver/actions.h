@@ -1,0 +1,24 @@
+#pragma once
+// What a user does to the program, done from outside. Everything is posted, never sent, so
+// the driver never blocks in a modal dialog the action opens.
+#include <windows.h>
+
+#include <string>
+
+namespace kestrel::e2e {
+
+// A button, check box or dialog button.
+void click(HWND button);
+// Picks the item of a drop-down list as a user does: the list selects it and tells its
+// parent, whose handler then runs once.
+void choose(HWND combo, int index);
+// Picks a tab: the tab control tells its parent, as on a mouse click.
+void chooseTab(HWND tabs, int index);
+// Replaces the text of a text field; the field reports the change to its parent.
+void typeText(HWND edit, const std::wstring& text);
+// The close button of the title bar.
+void clickTitleBarClose(HWND window);
+// A key press on the window, with Shift held when asked (shortcuts such as F10, Shift+F1).
+void pressKey(HWND window, UINT virtualKey, bool shift = false);
+
+}  // namespace kestrel::e2e

@@ -1,0 +1,187 @@
+#include "kestrel/e2e/driver/window_query.h"
+
+#include <commctrl.h>
+
+#include "kestrel/e2e/driver/remote_memory.h"
+
+namespace kestrel::e2e {
+
+namespace {
+
+constexpr UINT kSendTimeoutMs = 2000;
+
+LRESULT sendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                           &result))
+    return -1;
+  return static_cast<LRESULT>(result);
+}
+
+struct ProcessWindows {
+  DWORD processId;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectTopLevel(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ProcessWindows*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId) search->found.push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> topLevelWindows(DWORD processId) {
+  ProcessWindows search{processId, {}};
+  EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+BOOL CALLBACK collectChild(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> descendants(HWND root) {
+  std::vector<HWND> found;
+  EnumChildWindows(root, collectChild, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+std::wstring nameOf(HWND window) {
+  auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, L"Name")));
+  if (!atom) return {};
+  wchar_t buffer[256];
+  UINT n = GlobalGetAtomNameW(atom, buffer, 256);
+  return std::wstring(buffer, n);
+}
+
+std::wstring textOf(HWND window) {
+  LRESULT length = sendWithTimeout(window, WM_GETTEXTLENGTH, 0, 0);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT got = sendWithTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t buffer[256];
+  int n = GetClassNameW(window, buffer, 256);
+  return std::wstring(buffer, n > 0 ? n : 0);
+}
+
+std::vector<HWND> visibleTopLevelWindows(DWORD processId) {
+  std::vector<HWND> visible;
+  for (HWND window : topLevelWindows(processId))
+    if (IsWindowVisible(window)) visible.push_back(window);
+  return visible;
+}
+
+HWND topLevelByName(DWORD processId, const std::wstring& name) {
+  for (HWND window : topLevelWindows(processId))
+    if (nameOf(window) == name) return window;
+  return nullptr;
+}
+
+HWND childByName(HWND root, const std::wstring& name) {
+  for (HWND window : descendants(root))
+    if (nameOf(window) == name) return window;
+  return nullptr;
+}
+
+std::vector<HWND> namedChildren(HWND root) {
+  std::vector<HWND> named;
+  for (HWND window : descendants(root))
+    if (!nameOf(window).empty()) named.push_back(window);
+  return named;
+}
+
+std::vector<std::wstring> comboItems(HWND combo) {
+  std::vector<std::wstring> items;
+  LRESULT count = sendWithTimeout(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    LRESULT length = sendWithTimeout(combo, CB_GETLBTEXTLEN, i, 0);
+    std::wstring item(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
+    LRESULT got = sendWithTimeout(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    items.push_back(item);
+  }
+  return items;
+}
+
+int comboSelection(HWND combo) { return static_cast<int>(sendWithTimeout(combo, CB_GETCURSEL, 0, 0)); }
+
+std::wstring comboSelectedText(HWND combo) {
+  int selected = comboSelection(combo);
+  if (selected < 0) return {};
+  auto items = comboItems(combo);
+  return selected < static_cast<int>(items.size()) ? items[static_cast<size_t>(selected)] : L"";
+}
+
+int tabCount(HWND tabs) { return static_cast<int>(sendWithTimeout(tabs, TCM_GETITEMCOUNT, 0, 0)); }
+int tabSelection(HWND tabs) { return static_cast<int>(sendWithTimeout(tabs, TCM_GETCURSEL, 0, 0)); }
+
+std::wstring tabCaption(HWND tabs, int index) {
+  // TCM_GETITEM is not carried across processes: the item and its text buffer live in the
+  // program's own memory.
+  constexpr int kChars = 256;
+  RemoteMemory remote(tabs, sizeof(TCITEMW) + kChars * sizeof(wchar_t));
+  if (!remote) return {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = reinterpret_cast<wchar_t*>(remote.address() + sizeof(TCITEMW));
+  item.cchTextMax = kChars;
+  remote.write(0, &item, sizeof item);
+  if (!sendWithTimeout(tabs, TCM_GETITEMW, static_cast<WPARAM>(index),
+                       static_cast<LPARAM>(remote.address())))
+    return {};
+  std::wstring text(kChars, L'\0');
+  remote.read(sizeof(TCITEMW), text.data(), kChars * sizeof(wchar_t));
+  text.resize(wcsnlen(text.c_str(), kChars));
+  return text;
+}
+
+int statusPanelCount(HWND statusBar) {
+  return static_cast<int>(sendWithTimeout(statusBar, SB_GETPARTS, 0, 0));
+}
+
+std::wstring statusPanelText(HWND statusBar, int index) {
+  LRESULT lengthAndType = sendWithTimeout(statusBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(index), 0);
+  if (lengthAndType < 0) return {};
+  size_t chars = LOWORD(lengthAndType) + 1;
+  RemoteMemory remote(statusBar, chars * sizeof(wchar_t));
+  if (!remote) return {};
+  sendWithTimeout(statusBar, SB_GETTEXTW, static_cast<WPARAM>(index),
+                  static_cast<LPARAM>(remote.address()));
+  std::wstring text(chars, L'\0');
+  remote.read(0, text.data(), chars * sizeof(wchar_t));
+  text.resize(wcsnlen(text.c_str(), chars));
+  return text;
+}
+
+std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property) {
+  // A property is absent and a black colour is 0: the program stores the colour plus one.
+  HANDLE value = GetPropW(window, property);
+  if (!value) return std::nullopt;
+  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(value) - 1);
+}
+
+LONG_PTR styleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+LONG_PTR exStyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
+
+SIZE outerSize(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+SIZE clientSize(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace kestrel::e2e

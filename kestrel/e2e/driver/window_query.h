@@ -1,0 +1,51 @@
+#pragma once
+// Reading the windows of another process: names, texts, list items, states and sizes.
+// Everything goes through messages the system carries across processes (or through memory
+// allocated in the other process), so nothing of the program under test is linked in.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrel::e2e {
+
+// The control's name: the global atom held by its window property "Name"; empty when none.
+std::wstring nameOf(HWND window);
+// WM_GETTEXT: a caption, a label's text or a text field's contents.
+std::wstring textOf(HWND window);
+std::wstring classOf(HWND window);
+
+// The visible top-level windows of a process, in z-order.
+std::vector<HWND> visibleTopLevelWindows(DWORD processId);
+// The top-level window of a process with that name (visible or not), or null.
+HWND topLevelByName(DWORD processId, const std::wstring& name);
+// The descendant of `root` with that name, or null.
+HWND childByName(HWND root, const std::wstring& name);
+// Every named descendant of `root`.
+std::vector<HWND> namedChildren(HWND root);
+
+// Drop-down lists.
+std::vector<std::wstring> comboItems(HWND combo);
+int comboSelection(HWND combo);  // -1 for none
+std::wstring comboSelectedText(HWND combo);
+
+// Tab control (the page control).
+int tabCount(HWND tabs);
+int tabSelection(HWND tabs);
+std::wstring tabCaption(HWND tabs, int index);
+
+// Status bar panels.
+int statusPanelCount(HWND statusBar);
+std::wstring statusPanelText(HWND statusBar, int index);
+
+// A colour the program publishes in a window property (e.g. "TextColor", "Background"):
+// the COLORREF, or nothing when the property is absent (the system's colour).
+std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property);
+
+LONG_PTR styleOf(HWND window);
+LONG_PTR exStyleOf(HWND window);
+SIZE outerSize(HWND window);
+SIZE clientSize(HWND window);
+
+}  // namespace kestrel::e2e

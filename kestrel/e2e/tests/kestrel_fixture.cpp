@@ -1,0 +1,54 @@
+#include "kestrel/e2e/tests/kestrel_fixture.h"
+
+#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/driver/wait.h"
+
+namespace kestrel::e2e {
+
+std::wstring steamStubExecutable() { return windowsPathOf(STEAM_STUB_EXE); }
+
+void KestrelTest::SetUp() { clearValveKeys(); }
+
+void KestrelTest::TearDown() {
+  app_.reset();  // ends a Kestrel that is still running
+  clearValveKeys();
+}
+
+void KestrelTest::registerSteam(const std::wstring& installPath) {
+  Registry::writeString(HKEY_LOCAL_MACHINE, kSteamKey, L"InstallPath", installPath, View::Wow32);
+}
+
+void KestrelTest::addAccounts(std::initializer_list<std::wstring> accounts) {
+  for (const auto& account : accounts) steam_.makeFolder(gameConfigFolder(account));
+}
+
+KestrelApp& KestrelTest::launch(const std::wstring& arguments) {
+  app_ = std::make_unique<KestrelApp>(arguments);
+  return *app_;
+}
+
+HWND KestrelTest::launchToMainWindow(const std::wstring& arguments) {
+  launch(arguments);
+  HWND main = app_->waitForMainWindow();
+  MessageDialog unexpected = app_->openDialog();
+  EXPECT_FALSE(unexpected) << "dialog at start-up: " << show(unexpected.title) << ": "
+                           << show(unexpected.text);
+  return main;
+}
+
+HWND KestrelTest::control(const std::wstring& name) {
+  HWND found = app_ ? app_->control(name) : nullptr;
+  EXPECT_TRUE(found) << "no control named " << show(name);
+  return found;
+}
+
+void KestrelTest::chooseAccount(int index) {
+  HWND accounts = control(L"LoginSel");
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(accounts && pages);
+  choose(accounts, index);
+  ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(pages) != FALSE; }))
+      << "the page control stayed disabled after choosing an account";
+}
+
+}  // namespace kestrel::e2e

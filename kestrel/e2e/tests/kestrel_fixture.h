@@ -1,0 +1,47 @@
+#pragma once
+// The common ground of the end-to-end tests: a clean registry before and after each test, a
+// Steam folder of its own, and the real Kestrel started on them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "kestrel/e2e/driver/folder_fixture.h"
+#include "kestrel/e2e/driver/kestrel_app.h"
+#include "kestrel/e2e/driver/registry_fixture.h"
+#include "kestrel/e2e/driver/text.h"
+#include "kestrel/e2e/driver/window_query.h"
+
+namespace kestrel::e2e {
+
+// The stand-in Steam client built beside the tests.
+std::wstring steamStubExecutable();
+
+class KestrelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Steam's "InstallPath" in the 32-bit view of HKLM, as the Steam installer writes it
+  // (without a trailing backslash).
+  void registerSteam(const std::wstring& installPath);
+  // Account folders with their game config folder under the Steam folder.
+  void addAccounts(std::initializer_list<std::wstring> accounts);
+
+  // Starts Kestrel; the app is ended by its handle when the test ends.
+  KestrelApp& launch(const std::wstring& arguments = {});
+  // Starts Kestrel and waits for its main window, expecting no dialog on the way.
+  HWND launchToMainWindow(const std::wstring& arguments = {});
+  // The named control of the main window; fails the test when it is missing.
+  HWND control(const std::wstring& name);
+  // Picks the account at `index` of LoginSel and waits until the tabs are unlocked.
+  void chooseAccount(int index);
+
+  ScratchFolder steam_;
+  std::unique_ptr<KestrelApp> app_;
+};
+
+// Readable failure output for the wide texts the driver reads.
+inline std::string show(const std::wstring& text) { return utf8(text); }
+
+}  // namespace kestrel::e2e
