@@ -26,6 +26,13 @@ enum class Property {
   ActivePage, Panels, BorderStyle, Size, Rows
 };
 
+// The edges of its container a control keeps its distance to when the container is resized:
+// left and right both held make it stretch with the container.
+struct Anchors {
+  bool left = true, top = true, right = false, bottom = false;
+  bool operator==(const Anchors&) const = default;
+};
+
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
@@ -75,6 +82,10 @@ class Control {
   void setBackground(std::optional<Rgb> color) { set(background_, color, Property::Background); }
   const Font& font() const { return font_; }
   void setFont(Font font) { set(font_, font, Property::Font); }
+
+  // Applied by the native backend when the container's size changes.
+  const Anchors& anchors() const { return anchors_; }
+  void setAnchors(Anchors anchors) { anchors_ = anchors; }
 
   bool tabStop() const { return tabStop_; }
   void setTabStop(bool tabStop) { tabStop_ = tabStop; }
@@ -126,6 +137,7 @@ class Control {
   std::optional<Rgb> textColor_;
   std::optional<Rgb> background_;
   Font font_;
+  Anchors anchors_;
   bool tabStop_ = true;
   Control* parent_ = nullptr;
   std::vector<std::unique_ptr<Control>> children_;

@@ -1,0 +1,70 @@
+// A drop-down list that takes no typed text. A choice the user (or a driver's VK_DOWN) makes
+// becomes the model's selection and runs its change handler.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/controls.h"
+#include "kestrel/ui/win32/peers.h"
+
+namespace kestrel::ui::win32 {
+namespace {
+// The window of a drop-down includes its opened list; this much room is left for it.
+constexpr int kDropDownHeight = 200;
+
+class ComboBoxControl : public NativeControl {
+ public:
+  ComboBoxControl(ComboBox& model, NativeControl& parent)
+      : NativeControl(model, parent.formWindow()) {
+    attach(createChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, 0, parent.childContainer(),
+                       true));
+  }
+  void applyAll() override {
+    NativeControl::applyAll();
+    apply(Property::Items);
+  }
+
+  void onCommand(int code) override {
+    if (code != CBN_SELCHANGE) return;
+    auto& list = static_cast<ComboBox&>(model());
+    int index = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
+    list.choose(index);
+    // A disabled model refuses the choice: the control shows the model's again.
+    if (list.selectedIndex() != index) apply(Property::Selection);
+  }
+
+ protected:
+  Rect nativeBounds() const override {
+    Rect b = model().bounds();
+    b.height += kDropDownHeight;
+    return b;
+  }
+
+  void apply(Property property) override {
+    auto& list = static_cast<ComboBox&>(model());
+    switch (property) {
+      case Property::Items:
+        SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
+        for (const auto& item : list.items()) {
+          std::wstring text = kestrel::win32::widen(item);
+          SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        [[fallthrough]];
+      case Property::Selection:
+        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(list.selectedIndex()), 0);
+        break;
+      case Property::Text:
+        break;  // a drop-down list shows its selected item, not a text of its own
+      default:
+        NativeControl::apply(property);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> createComboBox(Control& model, NativeControl& parent) {
+  return std::make_unique<ComboBoxControl>(static_cast<ComboBox&>(model), parent);
+}
+
+}  // namespace kestrel::ui::win32

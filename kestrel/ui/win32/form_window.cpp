@@ -1,0 +1,217 @@
+#include "kestrel/ui/win32/form_window.h"
+
+#include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/win32/gdi_cache.h"
+#include "kestrel/ui/win32/peers.h"
+
+namespace kestrel::ui::win32 {
+namespace {
+constexpr wchar_t kFormClass[] = L"KestrelForm";
+constexpr DWORD kFrameStyles = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                               WS_MAXIMIZEBOX | WS_BORDER | WS_DLGFRAME;
+
+Size outerSize(HWND hwnd) {
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  return Size{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+Size clientSize(HWND hwnd) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  return Size{rc.right, rc.bottom};
+}
+}  // namespace
+
+DWORD FormWindow::styleFor(BorderStyle border, const BorderIcons& icons) {
+  DWORD style = WS_CAPTION;
+  if (border == BorderStyle::Dialog) return style;  // no title-bar buttons at all
+  if (border == BorderStyle::Sizeable) style |= WS_THICKFRAME;
+  if (icons.systemMenu) {
+    style |= WS_SYSMENU;
+    if (icons.minimize) style |= WS_MINIMIZEBOX;
+    if (icons.maximize) style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+DWORD FormWindow::exStyleFor(BorderStyle border) {
+  return border == BorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+FormWindow::FormWindow(Form& form, HWND owner) : NativeControl(form, this), owner_(owner) {
+  registerClass(kFormClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
+  HWND hwnd = CreateWindowExW(exStyleFor(form.borderStyle()) | WS_EX_CONTROLPARENT, kFormClass,
+                              kestrel::win32::widen(form.text()).c_str(),
+                              styleFor(form.borderStyle(), form.borderIcons()) | WS_CLIPCHILDREN,
+                              CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  attach(hwnd);
+  tooltips_ = std::make_unique<Tooltips>(hwnd);
+  build(form, *this);
+  applyAll();
+  placeInitially();
+  building_ = false;
+}
+
+FormWindow::~FormWindow() {
+  if (hwnd() && IsWindow(hwnd())) DestroyWindow(hwnd());
+  controls_.clear();
+  menu_.reset();
+  tooltips_.reset();
+}
+
+void FormWindow::build(Control& parent, NativeControl& parentPeer) {
+  for (auto& child : parent.children()) {
+    if (child->kind() == ControlKind::MainMenu) {
+      menu_ = std::make_unique<MenuBar>(static_cast<MainMenu&>(*child));
+      menu_->attachTo(hwnd());
+      continue;
+    }
+    std::unique_ptr<NativeControl> peer = createControl(*child, parentPeer);
+    if (!peer) continue;
+    NativeControl& created = *peer;
+    controls_.push_back(std::move(peer));
+    created.applyAll();
+    build(*child, created);
+  }
+}
+
+void FormWindow::placeInitially() {
+  applySize();
+  RECT area;
+  Size outer = outerSize(hwnd());
+  RECT ownerRect;
+  if (form().position() == FormPosition::OwnerCenter && owner_ && IsWindowVisible(owner_) &&
+      GetWindowRect(owner_, &ownerRect)) {
+    area = ownerRect;
+  } else {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  int left = area.left + (area.right - area.left - outer.width) / 2;
+  int top = area.top + (area.bottom - area.top - outer.height) / 2;
+  SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  lastClient_ = clientSize(hwnd());
+  lastOuter_ = outerSize(hwnd());
+  form().platformResized(lastOuter_, lastClient_);
+}
+
+void FormWindow::applySize() {
+  Size client = form().clientSize();
+  Size outer = form().size();
+  if (building_ || client != lastClient_) {
+    // The frame is what the window really has: that also holds when a narrow menu bar wraps.
+    RECT rc{0, 0, client.width, client.height};
+    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)),
+                       GetMenu(hwnd()) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
+    SetWindowPos(hwnd(), nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Size now = clientSize(hwnd());
+    if (now != client) {
+      Size frame = outerSize(hwnd());
+      SetWindowPos(hwnd(), nullptr, 0, 0, frame.width + client.width - now.width,
+                   frame.height + client.height - now.height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  } else if (outer != lastOuter_) {
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.width, outer.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  sized();
+}
+
+void FormWindow::applyBorder() {
+  Form& f = form();
+  auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
+  style = (style & ~kFrameStyles) | styleFor(f.borderStyle(), f.borderIcons());
+  auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE));
+  exStyle = (exStyle & ~static_cast<DWORD>(WS_EX_DLGMODALFRAME)) | exStyleFor(f.borderStyle());
+  SetWindowLongPtrW(hwnd(), GWL_STYLE, style);
+  SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, exStyle);
+  // The outer size stays; the client area follows the new frame.
+  SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  sized();
+}
+
+// Reports the real sizes to the model and lets the anchored controls follow.
+void FormWindow::sized() {
+  if (IsIconic(hwnd())) return;
+  Size client = clientSize(hwnd());
+  Size outer = outerSize(hwnd());
+  form().platformResized(outer, client);
+  int dw = client.width - lastClient_.width, dh = client.height - lastClient_.height;
+  lastClient_ = client;
+  lastOuter_ = outer;
+  if (building_) return;
+  if (dw || dh) containerResized(dw, dh);
+  // Status bars keep to the bottom edge by themselves when told the parent's size changed.
+  for (auto& control : controls_) {
+    if (control->model().kind() == ControlKind::StatusBar) {
+      SendMessageW(control->hwnd(), WM_SIZE, 0, 0);
+    }
+  }
+}
+
+void FormWindow::show() {
+  ShowWindow(hwnd(), SW_SHOWNORMAL);
+  UpdateWindow(hwnd());
+  SetForegroundWindow(hwnd());
+  if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
+}
+
+void FormWindow::apply(Property property) {
+  switch (property) {
+    case Property::Size:
+      applySize();
+      break;
+    case Property::BorderStyle:
+      applyBorder();
+      break;
+    case Property::Visible:
+      if (form().closed() || !form().visible()) {
+        ShowWindow(hwnd(), SW_HIDE);
+        // Wakes the message loop that waits for this form to close.
+        PostMessageW(hwnd(), WM_NULL, 0, 0);
+      }
+      break;
+    case Property::Bounds:
+    case Property::Font:
+    case Property::Hint:
+      break;
+    default:
+      NativeControl::apply(property);
+  }
+}
+
+bool FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_CLOSE:
+      form().close();  // the close question decides
+      result = 0;
+      return true;
+    case WM_COMMAND:
+      if (lParam == 0 && menu_ && menu_->command(LOWORD(wParam))) {
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) sized();
+      return false;
+    case WM_ERASEBKGND:
+      if (form().background()) {
+        RECT rc;
+        GetClientRect(hwnd(), &rc);
+        FillRect(reinterpret_cast<HDC>(wParam), &rc, brushFor(*form().background()));
+        result = 1;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kestrel::ui::win32

@@ -1,0 +1,51 @@
+#pragma once
+// A form's top-level window with every control's window in it. Creating it builds the whole
+// tree (hidden); destroying it destroys the windows and leaves the model as it is.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/win32/menu_bar.h"
+#include "kestrel/ui/win32/native_control.h"
+#include "kestrel/ui/win32/tooltips.h"
+
+namespace kestrel::ui::win32 {
+
+class FormWindow : public NativeControl {
+ public:
+  FormWindow(Form& form, HWND owner);
+  ~FormWindow() override;
+
+  Form& form() const { return static_cast<Form&>(model()); }
+  HWND owner() const { return owner_; }
+  Tooltips& tooltips() { return *tooltips_; }
+  HACCEL accelerators() const { return menu_ ? menu_->accelerators() : nullptr; }
+  void show();
+
+  // The window styles of a border style and its title-bar buttons.
+  static DWORD styleFor(BorderStyle border, const BorderIcons& icons);
+  static DWORD exStyleFor(BorderStyle border);
+
+ protected:
+  void apply(Property property) override;
+  bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void build(Control& parent, NativeControl& parentPeer);
+  void applyBorder();
+  void applySize();
+  void placeInitially();
+  void sized();
+
+  HWND owner_;
+  std::unique_ptr<Tooltips> tooltips_;
+  std::unique_ptr<MenuBar> menu_;
+  std::vector<std::unique_ptr<NativeControl>> controls_;
+  bool building_ = true;
+  Size lastClient_;
+  Size lastOuter_;
+};
+
+}  // namespace kestrel::ui::win32

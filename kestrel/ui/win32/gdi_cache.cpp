@@ -1,0 +1,32 @@
+#include "kestrel/ui/win32/gdi_cache.h"
+
+#include <map>
+#include <utility>
+
+namespace kestrel::ui::win32 {
+
+HFONT fontFor(const Font& font) {
+  static std::map<std::pair<int, bool>, HFONT> fonts;
+  auto key = std::make_pair(font.heightPx, font.bold);
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second;
+  // A negative height asks for the character height, which is what a point size gives.
+  HFONT created = CreateFontW(-font.heightPx, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                              L"Tahoma");
+  fonts.emplace(key, created);
+  return created;
+}
+
+HBRUSH brushFor(Rgb color) {
+  static std::map<COLORREF, HBRUSH> brushes;
+  COLORREF ref = colorRef(color);
+  auto it = brushes.find(ref);
+  if (it != brushes.end()) return it->second;
+  HBRUSH created = CreateSolidBrush(ref);
+  brushes.emplace(ref, created);
+  return created;
+}
+
+}  // namespace kestrel::ui::win32

@@ -1,0 +1,110 @@
+// A picture decoded from JPEG bytes by the system's picture loader and drawn at its own size
+// from the top left corner.
+#include <windows.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <cstring>
+
+#include "kestrel/ui/controls.h"
+#include "kestrel/ui/win32/gdi_cache.h"
+#include "kestrel/ui/win32/peers.h"
+
+namespace kestrel::ui::win32 {
+namespace {
+constexpr wchar_t kPictureClass[] = L"KestrelPicture";
+
+// Null when the bytes are no picture the system can read.
+IPicture* decodePicture(const std::vector<unsigned char>& bytes) {
+  if (bytes.empty()) return nullptr;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (!memory) return nullptr;
+  void* data = GlobalLock(memory);
+  std::memcpy(data, bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  IPicture* picture = nullptr;
+  HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                              reinterpret_cast<void**>(&picture));
+  stream->Release();
+  return SUCCEEDED(hr) ? picture : nullptr;
+}
+
+class PictureControl : public NativeControl {
+ public:
+  PictureControl(Picture& model, NativeControl& parent) : NativeControl(model, parent.formWindow()) {
+    registerClass(kPictureClass, nullptr);
+    attach(createChild(kPictureClass, 0, 0, parent.childContainer(), false));
+  }
+  ~PictureControl() override { release(); }
+
+  void applyAll() override {
+    NativeControl::applyAll();
+    apply(Property::Items);
+  }
+
+ protected:
+  void apply(Property property) override {
+    if (property != Property::Items) return NativeControl::apply(property);
+    release();
+    picture_ = decodePicture(static_cast<Picture&>(model()).image());
+    InvalidateRect(hwnd(), nullptr, TRUE);
+  }
+
+  bool handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+    switch (message) {
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd(), &ps);
+        draw(dc);
+        EndPaint(hwnd(), &ps);
+        result = 0;
+        return true;
+      }
+      case WM_PRINTCLIENT:
+        draw(reinterpret_cast<HDC>(wParam));
+        result = 0;
+        return true;
+      case WM_ERASEBKGND:
+        result = 1;  // drawn whole in WM_PAINT
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void draw(HDC dc) {
+    RECT rc;
+    GetClientRect(hwnd(), &rc);
+    FillRect(dc, &rc, brushFor(containerBackground()));
+    if (!picture_) return;
+    OLE_XSIZE_HIMETRIC width = 0;
+    OLE_YSIZE_HIMETRIC height = 0;
+    picture_->get_Width(&width);
+    picture_->get_Height(&height);
+    // HIMETRIC is hundredths of a millimetre; 2540 of them make an inch.
+    int cx = MulDiv(width, GetDeviceCaps(dc, LOGPIXELSX), 2540);
+    int cy = MulDiv(height, GetDeviceCaps(dc, LOGPIXELSY), 2540);
+    picture_->Render(dc, 0, 0, cx, cy, 0, height, width, -height, nullptr);
+  }
+
+  void release() {
+    if (picture_) picture_->Release();
+    picture_ = nullptr;
+  }
+
+  IPicture* picture_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> createPicture(Control& model, NativeControl& parent) {
+  return std::make_unique<PictureControl>(static_cast<Picture&>(model), parent);
+}
+
+}  // namespace kestrel::ui::win32
