@@ -1,0 +1,85 @@
+#include "kestrel/shell/main_window.h"
+
+#include <exception>
+
+#include "kestrel/graphics/graphics_tab.h"
+#include "kestrel/shell/about_box.h"
+#include "kestrel/steam/command_line.h"
+#include "kestrel/steam/process_guard.h"
+#include "kestrel/steam/steam_folder.h"
+
+namespace kestrel::shell {
+namespace {
+
+constexpr const char* kSteamExe = "Steam.exe";
+constexpr const char* kSteamEnded = "Процесс Steam был успешно завершён!";
+constexpr const char* kAllWorking = "Все системы работают в штатном режиме.";
+constexpr const char* kCloseQuestion =
+    "Закрыть Kestrel? Все несохранённые изменения будут потеряны!";
+constexpr int kConfigEditorPage = 1;
+
+}  // namespace
+
+void TMWindow::FormCreate() {
+  try {
+    if (steam::FindAndTerminateProcess(platform_.processes, dialogs_, kSteamExe)) {
+      ui::tell(dialogs_, ui::MessageKind::Information, kSteamEnded);
+    }
+    const auto switches = steam::ParseCommandLine(platform_.environment.commandLine());
+    steamFolder_ = steam::DetermineSteamFolder(switches.path, platform_.registry);
+    loginSel_->setItems(steam::AccountsToOffer(switches.login, platform_.files, steamFolder_));
+    installInfo_->ShowPathCheck(steamFolder_, dialogs_);
+    storedSize_ = form_.size();
+    graphicsTab_->LoadVideoSettings();
+    graphicsTab_->LoadLaunchOptions();
+  } catch (const std::exception& e) {
+    dialogs_.showError(e.what());
+  }
+}
+
+void TMWindow::LoginSelChange() {
+  if (loginSel_->selectedIndex() < 0) {
+    loginSel_->setBackground(ui::colors::Lime);
+    formControl_->setEnabled(false);
+    return;
+  }
+  loginSel_->setBackground(ui::colors::White);
+  formControl_->setEnabled(true);
+  status_->setPanelText(1, kAllWorking);
+  installInfo_->ShowAccount(loginSel_->selectedText());
+}
+
+void TMWindow::FormControlChange() {
+  if (formControl_->activeIndex() == kConfigEditorPage) {
+    showEdHint_->setEnabled(true);
+    form_.setBorderStyle(ui::BorderStyle::Sizeable);
+    return;
+  }
+  showEdHint_->setEnabled(false);
+  form_.setBorderStyle(ui::BorderStyle::Single);
+  form_.setSize(storedSize_);
+}
+
+bool TMWindow::FormCloseQuery() {
+  return ui::ask(dialogs_, ui::MessageKind::Confirmation, kCloseQuestion);
+}
+
+std::string TMWindow::account() const { return loginSel_->selectedText(); }
+
+// The variable hint of the config editor belongs to that tab; it hooks in here when the tab
+// is built. Until then F1 does nothing on the editor tab either.
+void TMWindow::MNUShowEdHintClick() {}
+
+void TMWindow::MNUExitClick() { form_.close(); }
+
+void TMWindow::MNUAboutClick() {
+  // A fresh box each time; it goes when this returns, also when showing it failed.
+  TfrmAbout about;
+  about.form().setDispatcher(form_.dispatcher());
+  backend_.realize(about.form(), &form_);
+  backend_.showModal(about.form());
+}
+
+void TMWindow::OpenLink(WebLink link) { platform_.shell.open(AddressOf(link)); }
+
+}  // namespace kestrel::shell
