@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "kestrel/e2e/driver/wait.h"
+
 namespace kestrel::e2e {
 
 void click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
@@ -32,7 +34,10 @@ void typeText(HWND edit, const std::wstring& text) {
 void clickTitleBarClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void pressKey(HWND window, UINT virtualKey, bool shift) {
+  // Keys go to the foreground window, as a user's do; the menus of another process cannot be
+  // read under Wine, so shortcuts are the way to their commands.
   SetForegroundWindow(window);
+  waitUntil([&] { return GetForegroundWindow() == window; }, 2000);
   INPUT inputs[4] = {};
   int n = 0;
   auto key = [&](WORD vk, bool up) {

@@ -163,10 +163,10 @@ std::wstring statusPanelText(HWND statusBar, int index) {
 }
 
 std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property) {
-  // A property is absent and a black colour is 0: the program stores the colour plus one.
-  HANDLE value = GetPropW(window, property);
-  if (!value) return std::nullopt;
-  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(value) - 1);
+  // Bit 24 marks the colour as set, so black (0) is told apart from an absent property.
+  auto value = reinterpret_cast<UINT_PTR>(GetPropW(window, property));
+  if (!(value & kColorSetBit)) return std::nullopt;
+  return static_cast<COLORREF>(value & 0xFFFFFF);
 }
 
 LONG_PTR styleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }

@@ -39,8 +39,9 @@ std::wstring tabCaption(HWND tabs, int index);
 int statusPanelCount(HWND statusBar);
 std::wstring statusPanelText(HWND statusBar, int index);
 
-// A colour the program publishes in a window property (e.g. "TextColor", "Background"):
-// the COLORREF, or nothing when the property is absent (the system's colour).
+// A colour the program publishes in a window property ("TextColor", "Background"): the
+// COLORREF with bit 24 set. The COLORREF, or nothing when it is absent (the system's colour).
+constexpr UINT_PTR kColorSetBit = 0x01000000;
 std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property);
 
 LONG_PTR styleOf(HWND window);

@@ -1,0 +1,165 @@
+// The main window's states: locked until an account is chosen, sizeable on the config editor
+// tab only, the close question on every way out, and the about box.
+#include <algorithm>
+
+#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/tests/kestrel_fixture.h"
+
+namespace kestrel::e2e {
+namespace {
+
+class MainWindowTest : public KestrelTest {
+ protected:
+  void SetUp() override {
+    KestrelTest::SetUp();
+    std::wstring folder = steam_.path();
+    registerSteam(folder.substr(0, folder.size() - 1));
+    addAccounts({L"alice", L"bob"});
+  }
+
+  int indexOf(HWND combo, const std::wstring& item) {
+    auto items = comboItems(combo);
+    auto at = std::find(items.begin(), items.end(), item);
+    return at == items.end() ? -1 : static_cast<int>(at - items.begin());
+  }
+};
+
+constexpr COLORREF kCream = RGB(255, 251, 240);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+TEST_F(MainWindowTest, ChoosingAnAccountUnlocksTheTabs) {
+  ASSERT_TRUE(launchToMainWindow());
+  HWND accounts = control(L"LoginSel");
+  HWND pages = control(L"FormControl");
+  HWND status = control(L"KestrelStatus");
+  ASSERT_TRUE(accounts && pages && status);
+
+  EXPECT_FALSE(IsWindowEnabled(pages));
+  EXPECT_EQ(colorProperty(accounts, L"Background"), kCream);
+  ASSERT_EQ(statusPanelCount(status), 2);
+  EXPECT_EQ(show(statusPanelText(status, 0)), "Статус:");
+  EXPECT_EQ(show(statusPanelText(status, 1)), "Пожалуйста, выберите Ваш логин Steam из списка!");
+  EXPECT_EQ(show(textOf(control(L"PS_RSteamLogin"))), "");
+
+  int bob = indexOf(accounts, L"bob");
+  ASSERT_GE(bob, 0);
+  chooseAccount(bob);
+
+  EXPECT_EQ(comboSelection(accounts), bob);
+  EXPECT_EQ(colorProperty(accounts, L"Background"), kWhite);
+  EXPECT_EQ(show(statusPanelText(status, 1)), "Все системы работают в штатном режиме.");
+  EXPECT_EQ(show(textOf(control(L"PS_RSteamLogin"))), "bob");
+
+  // Another account: the same state, the new name.
+  chooseAccount(indexOf(accounts, L"alice"));
+  EXPECT_TRUE(waitUntil([&] { return textOf(control(L"PS_RSteamLogin")) == L"alice"; }));
+}
+
+TEST_F(MainWindowTest, ConfigEditorTabAloneMakesTheWindowSizeable) {
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(tabCount(pages), 5);
+  EXPECT_EQ(show(tabCaption(pages, 1)), "Редактор конфигов");
+  EXPECT_EQ(show(tabCaption(pages, 2)), "Устранение проблем");
+  chooseAccount(0);
+  const SIZE designed = outerSize(main);
+  auto sizeable = [&] { return (styleOf(main) & WS_THICKFRAME) != 0; };
+  ASSERT_FALSE(sizeable());
+
+  chooseTab(pages, 1);
+  ASSERT_TRUE(waitUntil(sizeable)) << "tab 1 did not make the border sizeable";
+  EXPECT_FALSE(styleOf(main) & WS_MAXIMIZEBOX) << "the window is resized, not maximised";
+  // The border changes, the size does not.
+  EXPECT_EQ(outerSize(main).cx, designed.cx);
+  EXPECT_EQ(outerSize(main).cy, designed.cy);
+
+  // The user enlarges it.
+  SetWindowPos(main, nullptr, 0, 0, designed.cx + 120, designed.cy + 90,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+  ASSERT_TRUE(waitUntil([&] { return outerSize(main).cx == designed.cx + 120; }));
+
+  chooseTab(pages, 2);
+  ASSERT_TRUE(waitUntil([&] { return !sizeable(); })) << "tab 2 kept the sizeable border";
+  EXPECT_TRUE(waitUntil([&] {
+    SIZE now = outerSize(main);
+    return now.cx == designed.cx && now.cy == designed.cy;
+  })) << "the designed size was not restored: " << outerSize(main).cx << "x" << outerSize(main).cy;
+  EXPECT_EQ(tabSelection(pages), 2);
+}
+
+// --- The close question ------------------------------------------------------------------
+
+enum class Way { TitleBarButton, F10 };
+struct CloseCase {
+  Way way;
+  const wchar_t* answer;
+};
+
+class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestionTest, ClosingAsksAndOnlyYesEnds) {
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  if (GetParam().way == Way::TitleBarButton) clickTitleBarClose(main);
+  else pressKey(main, VK_F10);
+
+  MessageDialog question = app_->waitForDialog();
+  ASSERT_TRUE(question) << "no close question";
+  EXPECT_EQ(show(question.title), "Confirm");
+  EXPECT_EQ(show(question.text), "Закрыть Kestrel? Все несохранённые изменения будут потеряны!");
+  ASSERT_TRUE(answer(question, GetParam().answer));
+
+  if (std::wstring(GetParam().answer) == L"Yes") {
+    auto exitCode = app_->process().waitForExit(kDefaultTimeoutMs);
+    ASSERT_TRUE(exitCode.has_value()) << "Kestrel still runs after Yes";
+    EXPECT_EQ(*exitCode, 0u);
+  } else {
+    // Still open and still answering: the window works and closes properly afterwards.
+    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
+    EXPECT_EQ(comboItems(control(L"LoginSel")).size(), 2u);
+    EXPECT_TRUE(app_->process().running());
+    EXPECT_TRUE(app_->closeConfirmed());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysAndAnswers, CloseQuestionTest,
+    ::testing::Values(CloseCase{Way::TitleBarButton, L"No"}, CloseCase{Way::TitleBarButton, L"Yes"},
+                      CloseCase{Way::F10, L"No"}, CloseCase{Way::F10, L"Yes"}),
+    [](const auto& info) {
+      return std::string(info.param.way == Way::F10 ? "F10" : "TitleBarButton") +
+             utf8(info.param.answer);
+    });
+
+// --- The about box -----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, ShiftF1ShowsTheAboutBoxEvenWhileLocked) {
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  for (int round = 0; round < 2; ++round) {  // each command builds a fresh box
+    pressKey(main, VK_F1, true);
+    HWND about = app_->waitForWindow(L"frmAbout");
+    ASSERT_TRUE(about) << "no about box in round " << round;
+    EXPECT_EQ(show(textOf(about)), "О Kestrel...");
+    SIZE client = clientSize(about);
+    EXPECT_EQ(client.cx, 260);
+    EXPECT_EQ(client.cy, 342);
+    EXPECT_FALSE(styleOf(about) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_FALSE(IsWindowEnabled(main)) << "the about box must be modal";
+    HWND version = childByName(about, L"A_ProjVersion");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(show(textOf(version)), "Версия: 1.1 Final");
+
+    HWND ok = childByName(about, L"A_OkayCls");
+    ASSERT_TRUE(ok);
+    click(ok);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(main) != FALSE; }));
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::e2e

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# make bench: the plugin's event-path benchmark (when built) and Kestrel's start-up time
+# against a bare Win32 window, both started alternately under the same Wine prefix
+# (build/windows/bench-prefix, this script's own). Goal: Kestrel at most 1.5 times the bare window.
+#   BENCH_REPS=<n>  repetitions per program (default 9)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build="$repo/build/windows"
+reps="${BENCH_REPS:-9}"
+
+plugin_bench="$repo/build/native/lanternfly/lanternfly_bench"
+if [ -x "$plugin_bench" ]; then
+  echo "== plugin: $plugin_bench"
+  "$plugin_bench"
+else
+  echo "== plugin: $plugin_bench is not built; skipped"
+fi
+
+echo "== Kestrel start-up under Wine (window shown), $reps starts each"
+kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/dev/null || true)
+[ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
+timer="$build/kestrel/e2e/bench/startup_timer.exe"
+bare="$build/kestrel/e2e/bench/bench_bare_window.exe"
+for f in "$kestrel_exe" "$timer" "$bare"; do
+  [ -f "$f" ] || { echo "bench: ${f:-kestrel.exe} is not built (make windows)" >&2; exit 1; }
+done
+
+export KESTREL_WINEPREFIX="$build/bench-prefix"
+source scripts/wine-env.sh
+source scripts/xvfb.sh
+xvfb_start
+trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
+wine_prefix_ready
+wineserver -p 60
+
+# A state in which Kestrel asks nothing on the way to its window: no Steam process, a Steam
+# folder that passes the path check, one account, a full set of video settings.
+steam="$WINEPREFIX/drive_c/Steam"
+rm -rf "$steam"
+mkdir -p "$steam/steamapps/bench_account/team fortress 2/tf/cfg"
+bench_reg="$build/bench-registry.reg"
+cat >"$bench_reg" <<'REG'
+REGEDIT4
+
+[-HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve]
+[-HKEY_CURRENT_USER\Software\Valve]
+
+[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve\Steam]
+"InstallPath"="C:\\Steam"
+
+[HKEY_CURRENT_USER\Software\Valve\Steam\Apps\440]
+"LaunchOptions"="-novid"
+
+[HKEY_CURRENT_USER\Software\Valve\Source\tf\Settings]
+"ScreenWidth"=dword:00000400
+"ScreenHeight"=dword:00000300
+"ScreenWindowed"=dword:00000000
+"r_rootlod"=dword:00000001
+"mat_picmip"=dword:00000001
+"mat_reducefillrate"=dword:00000000
+"r_waterforceexpensive"=dword:00000001
+"r_waterforcereflectentities"=dword:00000000
+"r_shadowrendertotexture"=dword:00000001
+"mat_colorcorrection"=dword:00000001
+"mat_antialias"=dword:00000000
+"mat_aaquality"=dword:00000000
+"mat_forceaniso"=dword:00000001
+"mat_trilinear"=dword:00000001
+"mat_vsync"=dword:00000000
+"MotionBlur"=dword:00000000
+"DXLevel_V1"=dword:0000005f
+"mat_hdr_level"=dword:00000002
+REG
+wine regedit /S "$(winepath -w "$bench_reg")" >/dev/null 2>&1
+
+wine "$timer" "$reps" "$(winepath -w "$kestrel_exe")" MWindow "$(winepath -w "$bare")" BareWindow |
+  tee "$build/bench-startup.txt"
+ratio=$(sed -n 's/^ratio .*: //p' "$build/bench-startup.txt" | tr -d '\r')
+if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 1.5) }"; then
+  echo "goal (ratio <= 1.5): met"
+else
+  echo "goal (ratio <= 1.5): NOT met"
+fi
