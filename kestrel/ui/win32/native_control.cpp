@@ -9,6 +9,7 @@
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/tooltips.h"
 #include "kestrel/ui/win32/win32_dialogs.h"
+#include "kestrel/ui/win32/window_colors.h"
 #include "kestrel/ui/win32/window_name.h"
 
 namespace kestrel::ui::win32 {
@@ -82,6 +83,7 @@ void NativeControl::attach(HWND hwnd) {
   if (!hwnd_) return;
   SetPropW(hwnd_, kPeerProp, this);
   setWindowName(hwnd_, model_.name());
+  publishColors(hwnd_, model_);
   // Our own classes already run windowProc; common controls are subclassed to reach it.
   auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
   if (current != &NativeControl::windowProc) {
@@ -95,6 +97,7 @@ void NativeControl::attach(HWND hwnd) {
 
 void NativeControl::windowDestroyed() {
   clearWindowName(hwnd_);
+  clearColors(hwnd_);
   RemovePropW(hwnd_, kPeerProp);
   if (original_) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
@@ -145,6 +148,7 @@ void NativeControl::apply(Property property) {
       break;
     case Property::TextColor:
     case Property::Background:
+      publishColors(hwnd_, model_);
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case Property::Font:
