@@ -8,8 +8,8 @@ namespace {
 constexpr int kColumnLeft[] = {8, 159, 310};
 constexpr int kLabelTop[] = {13, 69, 125, 181, 231};
 constexpr int kControlTop[] = {32, 88, 144, 200, 250};
-constexpr int kLabelWidth = 150;  // room for the longest caption and its "*" marker
-constexpr int kLabelHeight = 13;
+// Labels have no set size: they take the size of their caption, the "*" marker included.
+constexpr int kLabelAutoSize = 0;
 constexpr int kListWidth = 145;
 constexpr int kFieldWidth = 118;  // a resolution field leaves room for its "?" button
 constexpr int kControlHeight = 21;
@@ -87,7 +87,7 @@ const std::vector<GridCell>& gridCells() {
 
 ui::Rect labelBounds(const GridCell& cell) {
   int left = cell.control == "Res_Hor" ? kResHorLabelLeft : kColumnLeft[cell.column - 1];
-  return {left, kLabelTop[cell.row - 1], kLabelWidth, kLabelHeight};
+  return {left, kLabelTop[cell.row - 1], kLabelAutoSize, kLabelAutoSize};
 }
 
 ui::Rect controlBounds(const GridCell& cell) {
@@ -104,7 +104,7 @@ const std::vector<ExtraControl>& extraControls() {
       {"Res_VertBtn", ExtraKind::Button, {283, 32, 21, 21},
        "?",
        "Нажмите для получения справки", false, true},
-      {"LLaunchOptions", ExtraKind::Label, {8, 286, 128, 13},
+      {"LLaunchOptions", ExtraKind::Label, {8, 286, 0, 0},  // sized to its caption
        "Параметры запуска TF2:",
        "", false, false},
       {"LaunchOptions", ExtraKind::TextField, {139, 283, 289, 21},

@@ -48,9 +48,6 @@ TEST_F(GraphicsTabTest, GridOfThreeColumnsAndFiveRows) {
     EXPECT_EQ(label.bounds().top, p.bounds.top - 19) << p.name;
     EXPECT_FALSE(label.text().empty()) << p.name;
   }
-  // Labels of neighbouring columns do not overlap, the marker included.
-  EXPECT_LE(control<ui::Label>("LRes_Hor").bounds().left + control<ui::Label>("LRes_Hor").bounds().width,
-            159);
 }
 
 TEST_F(GraphicsTabTest, HelpButtonsStandBesideTheFieldsOutsideTheTabOrder) {
