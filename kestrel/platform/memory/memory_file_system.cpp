@@ -224,7 +224,10 @@ void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::
   Node* folder = find({parts.begin(), parts.end() - 1});
   if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
   Node* node = folder->child(parts.back());
-  if (node && (node->isDirectory() || (node->attributes & attributes::ReadOnly)))
+  // Windows refuses to replace a read-only file, and, when asked for a normal file, a hidden
+  // or system one.
+  if (node && (node->isDirectory() || (node->attributes & (attributes::ReadOnly |
+                                                           attributes::Hidden | attributes::System))))
     throw FileError(kAccessDenied);
   if (fails(parts, file_operation::Write)) throw FileError(kAccessDenied);
   if (!node) node = &folder->add(parts.back(), attributes::Archive);

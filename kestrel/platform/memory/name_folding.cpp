@@ -66,8 +66,12 @@ bool globMatch(std::string_view name, std::string_view mask) {
 }  // namespace
 
 bool matchesMask(std::string_view name, std::string_view mask) {
-  if (mask == "*.*") mask = "*";
-  return globMatch(foldName(name), foldName(mask));
+  std::string folded = foldName(name);
+  std::string foldedMask = foldName(mask);
+  if (globMatch(folded, foldedMask)) return true;
+  // A mask's closing ".*" may also match nothing: "*.*" takes every name, "src.*" takes "src".
+  return foldedMask.size() >= 2 && foldedMask.compare(foldedMask.size() - 2, 2, ".*") == 0 &&
+         globMatch(folded, std::string_view(foldedMask).substr(0, foldedMask.size() - 2));
 }
 
 }  // namespace kestrel::platform

@@ -1,0 +1,226 @@
+// What the file system seam promises, on every implementation. The scratch folder's name is
+// Cyrillic, so every case also shows that paths reach the system intact.
+#include <map>
+
+#include "kestrel/platform/tests/contract_fixture.h"
+
+namespace kestrel::platform::contract {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using namespace attributes;
+
+class FilesContract : public Contract {
+ protected:
+  std::string dir = world->scratchFolder();
+
+  std::string file(std::string_view name, std::string_view content = "x") {
+    std::string path = dir + std::string(name);
+    world->writeBytes(path, content);
+    return path;
+  }
+  std::string folder(std::string_view name) {
+    std::string path = dir + std::string(name);
+    EXPECT_TRUE(files.createDirectory(path));
+    return path;
+  }
+  // Name -> attributes; the order of a listing is the system's and not part of the promise.
+  std::map<std::string, std::uint32_t> listed(std::string_view mask) {
+    std::map<std::string, std::uint32_t> out;
+    auto entries = files.list(dir + std::string(mask));
+    if (entries)
+      for (const auto& e : *entries) out[e.name] = e.attributes;
+    return out;
+  }
+  std::vector<std::string> names(std::string_view mask) {
+    std::vector<std::string> out;
+    for (const auto& [name, attrs] : listed(mask)) out.push_back(name);
+    return out;
+  }
+  template <typename F>
+  static std::string fileErrorOf(F&& action) {
+    try {
+      action();
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return {};
+  }
+};
+
+TEST_F(FilesContract, ListingShowsEveryEntryWithItsAttributes) {
+  file("plain.txt");
+  world->setAttributes(file("hidden.txt"), Archive | Hidden);
+  world->setAttributes(file("readonly.txt"), Archive | ReadOnly);
+  world->setAttributes(file("system.txt"), Archive | System);
+  file("noext");
+  folder("folder");
+  world->setAttributes(folder("hiddenfolder"), Hidden);
+
+  auto all = listed("*.*");
+  EXPECT_EQ(all.size(), 9u);  // with "." and ".."
+  EXPECT_TRUE(all.count(".") && all.count(".."));
+  EXPECT_EQ(all["plain.txt"], Archive);
+  EXPECT_EQ(all["hidden.txt"], Archive | Hidden);
+  EXPECT_EQ(all["readonly.txt"], Archive | ReadOnly);
+  EXPECT_EQ(all["system.txt"], Archive | System);
+  EXPECT_EQ(all["noext"], Archive);  // "*.*" finds a name without a dot
+  EXPECT_EQ(all["folder"], Directory);  // exactly 16
+  EXPECT_EQ(all["hiddenfolder"], Directory | Hidden);
+  EXPECT_TRUE(all["."] & Directory);
+  EXPECT_TRUE(all[".."] & Directory);
+
+  EXPECT_EQ(listed("*"), all);
+}
+
+TEST_F(FilesContract, ListingWithAMaskIgnoresLetterCase) {
+  file("Map.BSP");
+  file("other.bsp");
+  file("map.bsp.txt");
+  file("readme");
+
+  EXPECT_THAT(names("*.bsp"), UnorderedElementsAre("Map.BSP", "other.bsp"));
+  EXPECT_THAT(names("MAP.bsp"), ElementsAre("Map.BSP"));
+  EXPECT_THAT(names("readme"), ElementsAre("readme"));
+  EXPECT_THAT(names("readme.*"), ElementsAre("readme"));  // ".*" also takes no extension
+}
+
+TEST_F(FilesContract, AListingThatFindsNothingCannotStart) {
+  file("a.txt");
+  EXPECT_EQ(files.list(dir + "*.bsp"), std::nullopt);
+  EXPECT_EQ(files.list(dir + "missing\\*.*"), std::nullopt);
+  EXPECT_EQ(files.list(dir + "a.txt\\*.*"), std::nullopt);
+}
+
+TEST_F(FilesContract, AFolderIsNoFileAndAFileNoFolder) {
+  std::string f = file("config.cfg");
+  world->setAttributes(file("hidden.cfg"), Hidden);
+  std::string d = folder("cfg");
+
+  EXPECT_TRUE(files.fileExists(f));
+  EXPECT_TRUE(files.fileExists(dir + "HIDDEN.CFG"));
+  EXPECT_FALSE(files.directoryExists(f));
+  EXPECT_FALSE(files.fileExists(d));
+  EXPECT_TRUE(files.directoryExists(d));
+  EXPECT_TRUE(files.directoryExists(d + "\\"));
+  EXPECT_FALSE(files.fileExists(dir + "missing"));
+  EXPECT_FALSE(files.directoryExists(dir + "missing"));
+}
+
+TEST_F(FilesContract, CreatingAFolderNeedsItsParentAndAFreeName) {
+  EXPECT_TRUE(files.createDirectory(dir + "BackUps"));
+  EXPECT_TRUE(files.createDirectory(dir + "BackUps\\Registry\\"));
+  EXPECT_FALSE(files.createDirectory(dir + "BackUps"));
+  EXPECT_FALSE(files.createDirectory(dir + "missing\\child"));
+  EXPECT_TRUE(files.directoryExists(dir + "BackUps\\Registry"));
+  EXPECT_EQ(listed("*.*")["BackUps"], Directory);
+}
+
+TEST_F(FilesContract, CopyReplacesAnExistingFile) {
+  std::string from = file("autoexec.cfg", "new content");
+  std::string to = file("autoexec.cfg.backup", "old content that was longer");
+
+  EXPECT_TRUE(files.copyFile(from, to));
+  EXPECT_EQ(files.readAll(to), "new content");
+  EXPECT_EQ(files.readAll(from), "new content");
+
+  EXPECT_TRUE(files.copyFile(from, dir + "fresh.cfg"));
+  EXPECT_EQ(files.readAll(dir + "fresh.cfg"), "new content");
+}
+
+TEST_F(FilesContract, CopyFailsWithoutSourceOrTargetFolder) {
+  std::string from = file("a.cfg");
+  EXPECT_FALSE(files.copyFile(dir + "missing.cfg", dir + "b.cfg"));
+  EXPECT_FALSE(files.copyFile(from, dir + "missing\\a.cfg"));
+  EXPECT_FALSE(files.fileExists(dir + "b.cfg"));
+}
+
+TEST_F(FilesContract, DeleteRemovesAFileButNotAReadOnlyOneNorAFolder) {
+  std::string plain = file("plain.blob");
+  std::string hidden = file("hidden.blob");
+  world->setAttributes(hidden, Hidden);
+  std::string locked = file("locked.blob");
+  world->setAttributes(locked, ReadOnly);
+  std::string d = folder("sub");
+
+  EXPECT_TRUE(files.deleteFile(plain));
+  EXPECT_TRUE(files.deleteFile(hidden));
+  EXPECT_FALSE(files.deleteFile(locked));
+  EXPECT_FALSE(files.deleteFile(d));
+  EXPECT_FALSE(files.deleteFile(dir + "missing.blob"));
+
+  EXPECT_THAT(names("*.blob"), ElementsAre("locked.blob"));
+  EXPECT_TRUE(files.directoryExists(d));
+}
+
+TEST_F(FilesContract, LinesEndAtLfOrCrLf) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\r\ntwo\nlast", {"one", "two", "last"}},
+      {"\r\n\n", {"", ""}},
+      {"a\rb\r\r\n", {"a\rb\r"}},  // a CR alone ends nothing
+  };
+  for (const auto& c : cases) {
+    std::string path = file("lines.cfg", c.bytes);
+    EXPECT_EQ(files.readLines(path), c.lines) << "bytes: " << ::testing::PrintToString(c.bytes);
+  }
+}
+
+TEST_F(FilesContract, WrittenLinesEndInCrLfAndReplaceTheFile) {
+  std::string path = file("config.cfg", "a much longer old content than the new one");
+  files.writeLines(path, {"// Generated by Kestrel //", "", "sv_cheats 1"});
+  EXPECT_EQ(files.readAll(path), "// Generated by Kestrel //\r\n\r\nsv_cheats 1\r\n");
+
+  files.writeLines(dir + "new.cfg", {});
+  EXPECT_EQ(files.readAll(dir + "new.cfg"), "");
+}
+
+TEST_F(FilesContract, AllByteValuesSurviveWritingAndReading) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+
+  files.writeLines(dir + "bytes.cfg", {every});
+  EXPECT_EQ(files.readAll(dir + "bytes.cfg"), every + "\r\n");
+
+  world->writeBytes(dir + "raw.cfg", every);
+  EXPECT_EQ(files.readAll(dir + "raw.cfg"), every);
+  auto lines = files.readLines(dir + "raw.cfg");  // 10 ends the first line, no CR before it
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], every.substr(0, 10));
+  EXPECT_EQ(lines[1], every.substr(11));
+}
+
+TEST_F(FilesContract, TextFileFailuresCarryTheSystemsText) {
+  EXPECT_THAT(fileErrorOf([&] { files.readAll(dir + "missing.cfg"); }), ::testing::Not(IsEmpty()));
+  EXPECT_THAT(fileErrorOf([&] { files.readLines(dir + "missing\\x.cfg"); }),
+              ::testing::Not(IsEmpty()));
+  EXPECT_THAT(fileErrorOf([&] { files.writeLines(dir + "missing\\x.cfg", {"a"}); }),
+              ::testing::Not(IsEmpty()));
+}
+
+TEST_F(FilesContract, ReadOnlyHiddenAndSystemFilesAreNotReplaced) {
+  if (world->replacesProtectedFiles()) GTEST_SKIP() << "this platform replaces them (Wine)";
+  std::string from = file("from.cfg", "new");
+  for (auto protection : {ReadOnly, Hidden, System}) {
+    std::string target = file("target.cfg", "keep");
+    world->setAttributes(target, Archive | protection);
+
+    EXPECT_FALSE(fileErrorOf([&] { files.writeLines(target, {"a"}); }).empty()) << protection;
+    if (protection != System) {  // CopyFile replaces a system file
+      EXPECT_FALSE(files.copyFile(from, target)) << protection;
+    }
+    EXPECT_EQ(files.readAll(target), "keep") << protection;
+    world->setAttributes(target, Archive);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::platform::contract
