@@ -18,5 +18,14 @@ wine_prefix_ready() {
       wineserver -w
       touch "$WINEPREFIX/.kestrel-ready"
     fi
+    # Debian's Wine does not read its own font folder: without Tahoma the texts fall back to
+    # another face, and without Marlett the title-bar buttons show letters. The prefix's
+    # Fonts folder is always read.
+    local font
+    for font in /usr/share/wine/fonts/*.ttf; do
+      [ -e "$font" ] || continue
+      [ -e "$WINEPREFIX/drive_c/windows/Fonts/${font##*/}" ] ||
+        cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    done
   ) 9>"$WINEPREFIX.lock"
 }

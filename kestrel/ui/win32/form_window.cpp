@@ -51,7 +51,6 @@ FormWindow::FormWindow(Form& form, HWND owner) : NativeControl(form, this), owne
   build(form, *this);
   applyAll();
   placeInitially();
-  building_ = false;
 }
 
 FormWindow::~FormWindow() {
@@ -91,9 +90,10 @@ void FormWindow::placeInitially() {
   int left = area.left + (area.right - area.left - outer.width) / 2;
   int top = area.top + (area.bottom - area.top - outer.height) / 2;
   SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  building_ = false;
   lastClient_ = clientSize(hwnd());
   lastOuter_ = outerSize(hwnd());
-  form().platformResized(lastOuter_, lastClient_);
+  sized();
 }
 
 void FormWindow::applySize() {
@@ -137,14 +137,14 @@ void FormWindow::applyBorder() {
 
 // Reports the real sizes to the model and lets the anchored controls follow.
 void FormWindow::sized() {
-  if (IsIconic(hwnd())) return;
+  // While the window is being built its provisional sizes are not the form's.
+  if (building_ || IsIconic(hwnd())) return;
   Size client = clientSize(hwnd());
   Size outer = outerSize(hwnd());
   form().platformResized(outer, client);
   int dw = client.width - lastClient_.width, dh = client.height - lastClient_.height;
   lastClient_ = client;
   lastOuter_ = outer;
-  if (building_) return;
   if (dw || dh) containerResized(dw, dh);
   // Status bars keep to the bottom edge by themselves when told the parent's size changed.
   for (auto& control : controls_) {
