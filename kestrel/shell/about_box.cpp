@@ -46,23 +46,23 @@ TfrmAbout::TfrmAbout() {
   addLabel(form_, "A_ProjVersion", "Версия: 1.1 Final", {kBeside, 42, kNarrow, 16})
       .setFont({.heightPx = 13, .bold = true});
   addLabel(form_, "A_Tarnwell", kTeam, {kBeside, 62, kNarrow, 13});
-  auto& compiler = addLabel(form_, "A_CompilerInfo", BuildInformation(), {kBeside, 78, kNarrow, 54});
+  auto& compiler = addLabel(form_, "A_CompilerInfo", BuildInformation(), {kBeside, 78, kNarrow, 52});
   compiler.setWordWrap(true);
   compiler.setTextColor(ui::colors::Red);
-  addLabel(form_, "A_CompilerArch", "Compiled for Windows 9x/NT (x32). Flags: null.", {kBeside, 134, kNarrow, 26})
+  addLabel(form_, "A_CompilerArch", "Compiled for Windows 9x/NT (x32). Flags: null.", {kBeside, 132, kNarrow, 39})
       .setWordWrap(true);
 
-  addLabel(form_, "A_Author", kAuthor, {kLeft, 166, kWide, 13});
-  addLabel(form_, "A_Blagodarnosti", kContributors, {kLeft, 184, kWide, 52}).setWordWrap(true);
+  addLabel(form_, "A_Author", kAuthor, {kLeft, 178, kWide, 13});
+  addLabel(form_, "A_Blagodarnosti", kContributors, {kLeft, 196, kWide, 56}).setWordWrap(true);
   addLabel(form_, "A_Blog", std::string("Блог Tarnwell: ") + AddressOf(WebLink::Blog),
-           {kLeft, 240, kWide, 13});
+           {kLeft, 256, kWide, 13});
   addLabel(form_, "A_Site", std::string("Site: ") + AddressOf(WebLink::HomePage),
-           {kLeft, 258, kWide, 13});
-  addLabel(form_, "A_Thanks", "Спасибо за использование программы!", {kLeft, 282, kWide, 13});
+           {kLeft, 274, kWide, 13});
+  addLabel(form_, "A_Thanks", "Спасибо за использование программы!", {kLeft, 296, kWide, 13});
 
   auto& ok = form_.add<ui::Button>("A_OkayCls");
   ok.setText("OK");
-  ok.setBounds({(260 - 75) / 2, 308, 75, 25});
+  ok.setBounds({(260 - 75) / 2, 314, 75, 25});
   ok.onClick = [this] { A_OkayClsClick(); };
 }
 

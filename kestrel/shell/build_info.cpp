@@ -21,8 +21,8 @@ const char* compilerName() {
 }  // namespace
 
 std::string BuildInformation() {
-  return std::string("Processor: ") + KESTREL_BUILD_HOST_CPU + ". Compiler: " + compilerName() +
-         ". Built: " + __DATE__ + " " + __TIME__ + ".";
+  return std::string("Built on ") + KESTREL_BUILD_HOST_CPU + " with " + compilerName() + ", " +
+         __DATE__ + " " + __TIME__ + ".";
 }
 
 }  // namespace kestrel::shell

@@ -45,10 +45,10 @@ TMWindow::~TMWindow() = default;
 void TMWindow::BuildTopStrip() {
   auto& label = form_.add<ui::Label>("LLoginSel");
   label.setText("Выберите Ваш логин в Steam:");
-  label.setBounds({8, 11, 150, 13});
+  label.setBounds({8, 11, 175, 13});
 
   loginSel_ = &form_.add<ui::ComboBox>("LoginSel");
-  loginSel_->setBounds({160, 8, 177, 21});
+  loginSel_->setBounds({185, 8, 177, 21});
   loginSel_->setHint("Выберите из этого списка Ваш логин Steam");
   loginSel_->setBackground(ui::colors::Cream);
   loginSel_->onChange = [this] { LoginSelChange(); };

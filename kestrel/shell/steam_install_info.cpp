@@ -26,7 +26,7 @@ constexpr Row kRows[] = {
     {"LPS_RSteamLogin", "Логин Steam:", "PS_RSteamLogin", 38},
     {"LPS_PathDetector", "Проверка пути:", "PS_PathDetector", 56},
 };
-constexpr int kCaptionLeft = 8, kCaptionWidth = 90, kValueLeft = 100, kValueWidth = 202;
+constexpr int kCaptionLeft = 8, kCaptionWidth = 90, kValueLeft = 100, kValueWidth = 204;
 constexpr int kRowHeight = 13;
 
 ui::Label& addLabel(ui::Control& parent, const char* name, ui::Rect bounds) {
@@ -53,10 +53,13 @@ SteamInstallInfo::SteamInstallInfo(ui::Control& page) {
   steamPath_ = values[0];
   steamLogin_ = values[1];
   pathDetector_ = values[2];
+  // The check's verdict may take two lines where the font runs wide.
+  pathDetector_->setWordWrap(true);
+  pathDetector_->setBounds({kValueLeft, kRows[2].top, kValueWidth, 2 * kRowHeight});
   pathDetector_->setText(kPathPassed);
   pathDetector_->setTextColor(ui::colors::Green);
 
-  warningMsg_ = &addLabel(group, "PS_WarningMsg", {kCaptionLeft, 76, 294, 82});
+  warningMsg_ = &addLabel(group, "PS_WarningMsg", {kCaptionLeft, 86, 294, 72});
   warningMsg_->setWordWrap(true);
   warningMsg_->setText(kInstallPassed);
   warningMsg_->setTextColor(ui::colors::Black);
