@@ -115,6 +115,30 @@ TEST_F(MatchRecorderTest, AutorecordOffNeitherStartsNorStops)
     EXPECT_TRUE(ProbeRecording());  // the running demo went on until the stop event
 }
 
+struct AutorecordCase
+{
+    const char *value;
+    bool records;
+};
+
+class AutorecordValueTest : public MatchRecorderTest, public ::testing::WithParamInterface<AutorecordCase>
+{
+};
+
+TEST_P(AutorecordValueTest, ReadsTheIntegerValue)
+{
+    ASSERT_TRUE(host.SetVariable("tv_autorecord_match", GetParam().value));
+    RestartRound();
+    EXPECT_EQ(host.Commands().size(), GetParam().records ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AutorecordValueTest,
+                         ::testing::Values(AutorecordCase{"0", false}, AutorecordCase{"0.9", false},
+                                           AutorecordCase{"off", false}, AutorecordCase{"", false},
+                                           AutorecordCase{"nan", false}, AutorecordCase{"2", true},
+                                           AutorecordCase{"-1", true}, AutorecordCase{"1e30", true},
+                                           AutorecordCase{"-1e30", true}));
+
 TEST_F(MatchRecorderTest, AutorecordOffKeepsTheMatchArmed)
 {
     ASSERT_TRUE(host.SetVariable("tv_autorecord_match", "0"));

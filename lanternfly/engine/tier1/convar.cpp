@@ -2,6 +2,8 @@
 
 #include "engine/tier1.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -109,8 +111,17 @@ void ConVar::SetValue(const char *value)
     std::free(m_pszString);
     m_pszString = copy;
     // Numbers follow the console's usual reading: "2.7" is 2, text is 0.
-    m_fValue = static_cast<float>(std::atof(value));
-    m_nValue = static_cast<int>(m_fValue);
+    // Out-of-range values saturate, as converting them directly is undefined.
+    const double number = std::atof(value);
+    m_fValue = static_cast<float>(number);
+    if (std::isnan(number))
+        m_nValue = 0;
+    else if (number >= static_cast<double>(INT_MAX))
+        m_nValue = INT_MAX;
+    else if (number <= static_cast<double>(INT_MIN))
+        m_nValue = INT_MIN;
+    else
+        m_nValue = static_cast<int>(number);
 }
 
 ConCommand::ConCommand(const char *pName, FnCommandCallback_t callback, const char *pHelpString,
