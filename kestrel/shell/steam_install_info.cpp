@@ -41,7 +41,7 @@ SteamInstallInfo::SteamInstallInfo(ui::Control& page) {
   // Below the Steam repair group on the left; the cache removal group holds the right side.
   auto& group = page.add<ui::GroupBox>("SteamInstallInfo");
   group.setText("Информация о текущей установке Steam");
-  group.setBounds({3, 143, 310, 165});
+  group.setBounds({3, 143, 310, 190});
 
   ui::Label* values[3] = {};
   for (size_t i = 0; i < std::size(kRows); ++i) {
@@ -59,7 +59,7 @@ SteamInstallInfo::SteamInstallInfo(ui::Control& page) {
   pathDetector_->setText(kPathPassed);
   pathDetector_->setTextColor(ui::colors::Green);
 
-  warningMsg_ = &addLabel(group, "PS_WarningMsg", {kCaptionLeft, 86, 294, 72});
+  warningMsg_ = &addLabel(group, "PS_WarningMsg", {kCaptionLeft, 86, 294, 96});
   warningMsg_->setWordWrap(true);
   warningMsg_->setText(kInstallPassed);
   warningMsg_->setTextColor(ui::colors::Black);
