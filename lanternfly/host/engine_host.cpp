@@ -16,12 +16,12 @@ EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath)
 {
     if (s_active)
         throw std::logic_error("only one EngineHost at a time");
-    s_active = this;
-    SetConsoleOutputHandler([](ConsoleOutputKind kind, const char *text) { OnConsoleOutput(kind, text); });
     m_plugin = static_cast<IServerPluginCallbacks *>(
         m_library.Factory()(INTERFACEVERSION_ISERVERPLUGINCALLBACKS, nullptr));
     if (!m_plugin)
         throw std::runtime_error("plugin does not offer " INTERFACEVERSION_ISERVERPLUGINCALLBACKS);
+    s_active = this;
+    SetConsoleOutputHandler([](ConsoleOutputKind kind, const char *text) { OnConsoleOutput(kind, text); });
 }
 
 EngineHost::~EngineHost()

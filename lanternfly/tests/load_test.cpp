@@ -111,3 +111,15 @@ TEST_F(LoadTest, UnloadDuringARecordingSendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryLifetime, HostRefusesWhatIsNotAPlugin)
+{
+    EXPECT_THROW(EngineHost("/nonexistent/lanternfly_tf2.so"), std::runtime_error);
+    EXPECT_THROW(EngineHost(LANTERNFLY_TIER0_PATH), std::runtime_error);  // no CreateInterface
+    EngineHost afterwards(LANTERNFLY_PLUGIN_PATH);  // a failed attempt leaves no host behind
+    EXPECT_TRUE(afterwards.Load());
+}
+
+}  // namespace
