@@ -125,10 +125,12 @@ TEST_F(KestrelTest, AccountListKeepsPlainFoldersExceptTheReservedNames) {
   addAccounts({L"alice", L"Common"});
   for (const wchar_t* reserved : {L"media", L"SourceMods"}) steam_.makeFolder(L"steamapps\\" + std::wstring(reserved));
   steam_.makeFolder(L"steamapps\\bob", FILE_ATTRIBUTE_HIDDEN);
-  steam_.makeFolder(L"steamapps\\dave", FILE_ATTRIBUTE_READONLY);
+  steam_.makeFolder(L"steamapps\\dave", FILE_ATTRIBUTE_SYSTEM);
   steam_.makeFile(L"steamapps\\x.gcf", "blob");
-  ASSERT_TRUE(GetFileAttributesW((steam_.path() + L"steamapps\\bob").c_str()) & FILE_ATTRIBUTE_HIDDEN)
-      << "this file system keeps no hidden attribute";
+  for (auto [folder, attribute] : {std::pair{L"bob", FILE_ATTRIBUTE_HIDDEN}, std::pair{L"dave", FILE_ATTRIBUTE_SYSTEM}})
+    ASSERT_EQ(GetFileAttributesW((steam_.path() + L"steamapps\\" + folder).c_str()),
+              FILE_ATTRIBUTE_DIRECTORY | attribute)
+        << "the file system does not keep the attributes of " << utf8(folder);
 
   // Expected: the kept names in the order the folder listing yields them.
   Texts expected;
