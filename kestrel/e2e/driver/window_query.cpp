@@ -169,6 +169,13 @@ std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property) {
   return static_cast<COLORREF>(value & 0xFFFFFF);
 }
 
+bool fullyPainted(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return false;
+  for (HWND child : descendants(window))
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return false;
+  return true;
+}
+
 LONG_PTR styleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 LONG_PTR exStyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
 

@@ -44,6 +44,9 @@ std::wstring statusPanelText(HWND statusBar, int index);
 constexpr UINT_PTR kColorSetBit = 0x01000000;
 std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property);
 
+// True when neither the window nor any of its descendants waits to be painted.
+bool fullyPainted(HWND window);
+
 LONG_PTR styleOf(HWND window);
 LONG_PTR exStyleOf(HWND window);
 SIZE outerSize(HWND window);

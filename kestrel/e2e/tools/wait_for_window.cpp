@@ -1,5 +1,5 @@
 // Waits until some process shows a top-level window carrying the given name (the window
-// property "Name"); for scripts that start Kestrel and must know when it is on screen.
+// property "Name") and has painted it; for scripts that start Kestrel and take a screenshot.
 //
 //   wait_for_window <window name> [<timeout in seconds>]    exit code 0 when shown, 1 if not
 #include <windows.h>
@@ -13,13 +13,13 @@ namespace {
 
 struct Search {
   const wchar_t* name;
-  bool found = false;
+  HWND found = nullptr;
 };
 
 BOOL CALLBACK visit(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   if (IsWindowVisible(window) && kestrel::e2e::nameOf(window) == search->name) {
-    search->found = true;
+    search->found = window;
     return FALSE;
   }
   return TRUE;
@@ -34,7 +34,7 @@ int wmain(int argc, wchar_t** argv) {
       [&] {
         Search search{argv[1]};
         EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return search.found && kestrel::e2e::fullyPainted(search.found);
       },
       timeoutMs);
   return shown ? 0 : 1;
