@@ -18,6 +18,9 @@ class ComboBoxControl : public NativeControl {
       : NativeControl(model, parent.formWindow()) {
     attach(createChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, 0, parent.childContainer(),
                        true));
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(hwnd(), &info)) adoptPart(info.hwndList);
   }
   void applyAll() override {
     NativeControl::applyAll();

@@ -15,6 +15,7 @@
 namespace kestrel::ui::win32 {
 namespace {
 constexpr wchar_t kPeerProp[] = L"KestrelPeer";
+constexpr wchar_t kPartOwnerProp[] = L"KestrelPartOwner";
 
 std::wstring windowText(HWND hwnd) {
   int n = GetWindowTextLengthW(hwnd);
@@ -28,8 +29,7 @@ std::wstring windowText(HWND hwnd) {
 // of its own (the list of a drop-down), the control that owns them.
 NativeControl* colorTarget(HWND hwnd) {
   if (NativeControl* peer = NativeControl::fromHwnd(hwnd)) return peer;
-  if (NativeControl* peer = NativeControl::fromHwnd(GetParent(hwnd))) return peer;
-  return NativeControl::fromHwnd(GetWindow(hwnd, GW_OWNER));
+  return static_cast<NativeControl*>(GetPropW(hwnd, kPartOwnerProp));
 }
 }  // namespace
 
@@ -95,7 +95,15 @@ void NativeControl::attach(HWND hwnd) {
   model_.attachPeer(this);
 }
 
+void NativeControl::adoptPart(HWND part) {
+  if (!part) return;
+  part_ = part;
+  SetPropW(part_, kPartOwnerProp, this);
+}
+
 void NativeControl::windowDestroyed() {
+  if (part_ && IsWindow(part_)) RemovePropW(part_, kPartOwnerProp);
+  part_ = nullptr;
   clearWindowName(hwnd_);
   clearColors(hwnd_);
   RemovePropW(hwnd_, kPeerProp);

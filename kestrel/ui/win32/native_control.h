@@ -43,6 +43,9 @@ class NativeControl : public ControlPeer {
   void detach();
 
   static NativeControl* fromHwnd(HWND hwnd);
+  // A window a control builds of its own (the list of a drop-down) answers for that control
+  // where colours are asked for.
+  void adoptPart(HWND part);
   // The procedure of every window class of our own and of every subclassed control.
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // Registers a window class of our own (once per name).
@@ -78,6 +81,7 @@ class NativeControl : public ControlPeer {
   FormWindow* form_;
   HWND hwnd_ = nullptr;
   WNDPROC original_ = nullptr;  // null for classes of our own
+  HWND part_ = nullptr;
   int lastWidth_ = 0, lastHeight_ = 0;
 };
 

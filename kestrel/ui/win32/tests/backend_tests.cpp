@@ -1,0 +1,584 @@
+// The Win32 backend as a user or a driver program meets it: names, texts, sizes and styles
+// read through the Win32 API, and input posted to the native controls reaching the model.
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "kestrel/ui/controls.h"
+#include "kestrel/ui/dispatch.h"
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/headless/scripted_dialogs.h"
+#include "kestrel/ui/win32/tests/test_images.h"
+#include "kestrel/ui/win32/tests/test_support.h"
+#include "kestrel/ui/win32/win32_backend.h"
+
+namespace kestrel::ui::win32 {
+namespace {
+using test::clientOf;
+using test::findNamed;
+using test::pump;
+using test::screenRect;
+using test::textOf;
+
+class Win32BackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.setDispatcher(&dispatcher);
+    form.setText("Kestrel (версия 1.1)");
+    form.setClientSize({498, 463});
+    form.setBorderIcons({true, true, false});
+  }
+  void TearDown() override {
+    if (backend.realized(form)) backend.unrealize(form);
+  }
+  static HWND hwnd(const Control& control) { return Win32Backend::windowOf(control); }
+
+  ScriptedDialogs dialogs;
+  GuardedDispatcher dispatcher{dialogs};
+  Form form{"MWindow"};
+  Win32Backend backend;
+};
+
+// One control of each kind, the way the main window is put together.
+struct Showcase {
+  explicit Showcase(Form& form) {
+    auto& menu = form.createMenu("MainMenu");
+    auto& tools = menu.addMenu("ToolsMnu", "&Инструменты");
+    hint = &tools.addItem("MNUShowEdHint", "&Показать подсказку", "F1");
+    exit = &tools.addItem("MNUExit", "&Выход", "F10");
+    label = &form.add<Label>("LLoginSel");
+    label->setText("Выберите Ваш логин в Steam:");
+    label->setBounds({8, 12, 150, 13});
+    combo = &form.add<ComboBox>("LoginSel");
+    combo->setBounds({160, 8, 177, 21});
+    combo->setItems({"alice", "борис", "carol"});
+    combo->setBackground(colors::Cream);
+    combo->setHint("Выберите из этого списка Ваш логин Steam");
+    pages = &form.add<PageControl>("FormControl");
+    pages->setBounds({8, 35, 481, 409});
+    pages->setAnchors({true, true, true, true});
+    auto& first = pages->addSheet("GraphicTweaker", "Графические настройки");
+    auto& second = pages->addSheet("ProblemSolver", "Устранение проблем");
+    edit = &first.add<Edit>("Res_Hor");
+    edit->setText("1024");
+    edit->setBounds({8, 32, 118, 21});
+    button = &first.add<Button>("SaveApply");
+    button->setText("Сохранить");
+    button->setBounds({8, 70, 100, 25});
+    check = &first.add<CheckBox>("FP_CreateBackUp");
+    check->setText("Резервная копия");
+    check->setBounds({8, 100, 150, 17});
+    list = &first.add<ListBox>("BU_BkList");
+    list->setItems({"a.cfg", "b.cfg"});
+    list->setBounds({200, 32, 150, 80});
+    picture = &first.add<Picture>("A_Icon");
+    picture->setImage(testdata::kRedJpeg);
+    picture->setBounds({200, 150, 8, 8});
+    group = &second.add<GroupBox>("SteamInstallInfo");
+    group->setText("Информация о текущей установке Steam");
+    group->setBounds({8, 8, 300, 100});
+    path = &group->add<Label>("PS_RSteamPath");
+    path->setText("C:\\Steam\\");
+    path->setBounds({16, 24, 200, 13});
+    path->setTextColor(colors::Red);
+    status = &form.add<StatusBar>("KestrelStatus");
+    status->setPanels({{"Статус:", 50}, {"Пожалуйста, выберите Ваш логин Steam из списка!", 0}});
+  }
+  MenuItem* hint;
+  MenuItem* exit;
+  Label* label;
+  ComboBox* combo;
+  PageControl* pages;
+  Edit* edit;
+  Button* button;
+  CheckBox* check;
+  ListBox* list;
+  Picture* picture;
+  GroupBox* group;
+  Label* path;
+  StatusBar* status;
+};
+
+BOOL CALLBACK collectName(HWND hwnd, LPARAM names) {
+  std::string name = windowName(hwnd);
+  if (!name.empty()) reinterpret_cast<std::multiset<std::string>*>(names)->insert(name);
+  return TRUE;
+}
+
+TEST_F(Win32BackendTest, EveryWindowCarriesItsControlsNameAndText) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form);
+
+  std::multiset<std::string> names{windowName(main)};
+  EnumChildWindows(main, collectName, reinterpret_cast<LPARAM>(&names));
+  EXPECT_EQ(names, (std::multiset<std::string>{
+                       "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
+                       "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
+                       "A_Icon", "SteamInstallInfo", "PS_RSteamPath", "KestrelStatus"}));
+
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  for (const Case& c : {Case{"MWindow", "Kestrel (версия 1.1)"},
+                        Case{"LLoginSel", "Выберите Ваш логин в Steam:"},
+                        Case{"Res_Hor", "1024"}, Case{"SaveApply", "Сохранить"},
+                        Case{"SteamInstallInfo", "Информация о текущей установке Steam"}}) {
+    EXPECT_EQ(textOf(findNamed(main, c.name)), c.text) << c.name;
+  }
+  // Model changes reach the window.
+  ui.label->setText("Другой текст");
+  EXPECT_EQ(textOf(findNamed(main, "LLoginSel")), "Другой текст");
+  ui.button->setEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(findNamed(main, "SaveApply")));
+
+  // The names go with the windows: no atom is left behind.
+  backend.unrealize(form);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_EQ(GlobalFindAtomW(L"PS_RSteamPath"), 0);
+  EXPECT_EQ(ui.label->peer(), nullptr);
+}
+
+TEST_F(Win32BackendTest, ClientSizeIsExactAndTheBorderFollowsTheStyle) {
+  struct Case {
+    BorderStyle border;
+    bool menu;
+    bool thickFrame, sysMenu, minimize, modalFrame;
+  };
+  for (const Case& c : {Case{BorderStyle::Single, true, false, true, true, false},
+                        Case{BorderStyle::Sizeable, false, true, true, true, false},
+                        Case{BorderStyle::Dialog, false, false, false, false, true}}) {
+    Form f("F");
+    f.setClientSize({260, 342});
+    f.setBorderStyle(c.border);
+    f.setBorderIcons({true, true, false});
+    if (c.menu) f.createMenu("M").addMenu("Menu", "&Меню").addItem("Item", "Пункт");
+    backend.realize(f, nullptr);
+    HWND h = hwnd(f);
+    auto style = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+    auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
+    SIZE client = clientOf(h);
+    EXPECT_EQ(client.cx, 260);
+    EXPECT_EQ(client.cy, 342);
+    EXPECT_EQ((style & WS_THICKFRAME) != 0, c.thickFrame);
+    EXPECT_EQ((style & WS_SYSMENU) != 0, c.sysMenu);
+    EXPECT_EQ((style & WS_MINIMIZEBOX) != 0, c.minimize);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+    EXPECT_EQ((exStyle & WS_EX_DLGMODALFRAME) != 0, c.modalFrame);
+    // The model hears the real sizes.
+    RECT outer = screenRect(h);
+    EXPECT_EQ(f.size(), (Size{outer.right - outer.left, outer.bottom - outer.top}));
+    EXPECT_EQ(f.clientSize(), (Size{260, 342}));
+    backend.unrealize(f);
+  }
+}
+
+TEST_F(Win32BackendTest, SizeableAndBackKeepsTheDesignedSizeAndAnchoredControlsFollow) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form);
+  Size designed = form.size();
+  HWND sheet = hwnd(*ui.pages->sheets()[0]);
+  SIZE sheetBefore = clientOf(sheet);
+
+  form.setBorderStyle(BorderStyle::Sizeable);
+  EXPECT_NE(GetWindowLongPtrW(main, GWL_STYLE) & WS_THICKFRAME, 0);
+  EXPECT_EQ(GetWindowLongPtrW(main, GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+  RECT outer = screenRect(main);
+  EXPECT_EQ(form.size(), (Size{outer.right - outer.left, outer.bottom - outer.top}));
+  EXPECT_EQ(form.size(), designed);  // the frame changes, the size does not
+
+  form.setClientSize({600, 500});  // as if the user had enlarged it
+  EXPECT_EQ(clientOf(main).cx, 600);
+  EXPECT_EQ(clientOf(main).cy, 500);
+  Rect grown = ui.pages->bounds();
+  EXPECT_EQ(grown, (Rect{8, 35, 481 + 600 - 498, 409 + 500 - 463}));
+  EXPECT_EQ(clientOf(sheet).cx - sheetBefore.cx, grown.width - 481);
+
+  form.setBorderStyle(BorderStyle::Single);
+  form.setSize(designed);
+  EXPECT_EQ(GetWindowLongPtrW(main, GWL_STYLE) & WS_THICKFRAME, 0);
+  outer = screenRect(main);
+  EXPECT_EQ(outer.right - outer.left, designed.width);
+  EXPECT_EQ(outer.bottom - outer.top, designed.height);
+  EXPECT_EQ(clientOf(main).cx, 498);
+  EXPECT_EQ(clientOf(main).cy, 463);
+  EXPECT_EQ(ui.pages->bounds(), (Rect{8, 35, 481, 409}));
+  EXPECT_EQ(clientOf(sheet).cx, sheetBefore.cx);
+  // The status bar keeps to the bottom edge.
+  RECT bar = screenRect(hwnd(*ui.status));
+  POINT bottom{0, 463};
+  ClientToScreen(main, &bottom);
+  EXPECT_EQ(bar.bottom, bottom.y);
+}
+
+TEST_F(Win32BackendTest, ComboMirrorsTheModelAndAKeyPressChoosesThroughTheModel) {
+  Showcase ui(form);
+  int changes = 0;
+  ui.combo->onChange = [&] { ++changes; };
+  backend.realize(form, nullptr);
+  HWND combo = hwnd(*ui.combo);
+
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 3);
+  wchar_t item[64] = {};
+  SendMessageW(combo, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(kestrel::win32::narrow(item), "борис");
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
+  ui.combo->setSelectedIndex(2);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+  ui.combo->setItems({"dave"});
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(changes, 0);  // what the program sets runs no handler
+
+  ui.combo->setItems({"alice", "борис"});
+  PostMessageW(combo, WM_KEYDOWN, VK_DOWN, 1);
+  pump();
+  EXPECT_EQ(ui.combo->selectedIndex(), 0);
+  EXPECT_EQ(changes, 1);
+  PostMessageW(combo, WM_KEYDOWN, VK_DOWN, 1);
+  pump();
+  EXPECT_EQ(ui.combo->selectedText(), "борис");
+  EXPECT_EQ(changes, 2);
+
+  // A disabled list takes no choice, and the control goes back to the model's item.
+  ui.combo->setEnabled(false);
+  PostMessageW(combo, WM_KEYDOWN, VK_UP, 1);
+  pump();
+  EXPECT_EQ(ui.combo->selectedIndex(), 1);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Win32BackendTest, ColorsReachTheControlsThroughTheirParents) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto brushColor = [](LRESULT brush) {
+    LOGBRUSH lb{};
+    GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof lb, &lb);
+    return lb.lbColor;
+  };
+
+  // The closed drop-down and its opened list both show the background colour.
+  HWND combo = hwnd(*ui.combo);
+  LRESULT brush = SendMessageW(hwnd(form), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                               reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(brushColor(brush), RGB(255, 251, 240));
+  COMBOBOXINFO info{sizeof info};
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  brush = SendMessageW(hwnd(form), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(info.hwndList));
+  EXPECT_EQ(brushColor(brush), RGB(255, 251, 240));
+  ui.combo->setBackground(colors::Lime);
+  brush = SendMessageW(hwnd(form), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(brushColor(brush), RGB(0, 255, 0));
+
+  // A label inside a group box draws its text in its own colour.
+  SendMessageW(hwnd(*ui.group), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(hwnd(*ui.path)));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+  DeleteDC(dc);
+}
+
+TEST_F(Win32BackendTest, PictureShowsTheDecodedJpeg) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(hwnd(*ui.picture), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  COLORREF pixel = GetPixel(dc, 4, 4);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EXPECT_GT(GetRValue(pixel), 200);
+  EXPECT_LT(GetGValue(pixel), 60);
+  EXPECT_LT(GetBValue(pixel), 60);
+}
+
+TEST_F(Win32BackendTest, ChangingTheTabShowsItsSheetAndRunsTheHandler) {
+  Showcase ui(form);
+  int changes = 0;
+  ui.pages->onChange = [&] { ++changes; };
+  backend.realize(form, nullptr);
+  HWND tabs = hwnd(*ui.pages);
+  HWND first = hwnd(*ui.pages->sheets()[0]);
+  HWND second = hwnd(*ui.pages->sheets()[1]);
+  EXPECT_TRUE(IsWindowVisible(tabs) || !IsWindowVisible(hwnd(form)));
+  EXPECT_EQ(GetWindowLongPtrW(first, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
+  EXPECT_EQ(GetWindowLongPtrW(second, GWL_STYLE) & WS_VISIBLE, 0);
+  wchar_t caption[64] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = caption;
+  item.cchTextMax = 64;
+  SendMessageW(tabs, TCM_GETITEMW, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(kestrel::win32::narrow(caption), "Устранение проблем");
+
+  PostMessageW(tabs, TCM_SETCURFOCUS, 1, 0);
+  pump();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(ui.pages->activeIndex(), 1);
+  EXPECT_EQ(GetWindowLongPtrW(second, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
+  EXPECT_EQ(GetWindowLongPtrW(first, GWL_STYLE) & WS_VISIBLE, 0);
+
+  // Controls of a page live in the page's window, placed relative to it.
+  HWND groupBox = hwnd(*ui.group);
+  EXPECT_EQ(GetParent(groupBox), second);
+  RECT page = screenRect(second), box = screenRect(groupBox);
+  EXPECT_EQ(box.left - page.left, 8);
+  EXPECT_EQ(box.top - page.top, 8);
+  EXPECT_EQ(GetParent(hwnd(*ui.path)), groupBox);
+
+  ui.pages->setActiveIndex(0);  // the program's own change runs no handler
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(GetWindowLongPtrW(first, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
+  Showcase ui(form);
+  int clicks = 0, toggles = 0, edits = 0;
+  ui.button->onClick = [&] { ++clicks; };
+  ui.check->onClick = [&] { ++toggles; };
+  ui.edit->onChange = [&] { ++edits; };
+  backend.realize(form, nullptr);
+
+  PostMessageW(hwnd(*ui.button), BM_CLICK, 0, 0);
+  PostMessageW(hwnd(*ui.check), BM_CLICK, 0, 0);
+  pump();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(ui.check->checked());
+  EXPECT_EQ(SendMessageW(hwnd(*ui.check), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+  SendMessageW(hwnd(*ui.edit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Привет"));
+  EXPECT_EQ(ui.edit->text(), "Привет");
+  EXPECT_EQ(edits, 1);
+  ui.edit->setText("800");  // the program's own text: shown, no handler
+  EXPECT_EQ(textOf(hwnd(*ui.edit)), "800");
+  EXPECT_EQ(edits, 1);
+
+  ui.list->setSelectedIndex(1);
+  EXPECT_EQ(SendMessageW(hwnd(*ui.list), LB_GETCURSEL, 0, 0), 1);
+}
+
+TEST_F(Win32BackendTest, AHandlerThatThrowsShowsTheErrorBoxAndTheProgramGoesOn) {
+  Showcase ui(form);
+  int clicks = 0;
+  ui.button->onClick = [&] {
+    if (++clicks == 1) throw std::runtime_error("Не удалось открыть файл");
+  };
+  backend.realize(form, nullptr);
+  PostMessageW(hwnd(*ui.button), BM_CLICK, 0, 0);
+  pump();
+  PostMessageW(hwnd(*ui.button), BM_CLICK, 0, 0);
+  pump();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(dialogs.shown(), (std::vector<DialogRecord>{errorBox("Не удалось открыть файл")}));
+}
+
+TEST_F(Win32BackendTest, MenuShowsShortcutsAndADisabledItemIgnoresItsKey) {
+  Showcase ui(form);
+  int hints = 0, exits = 0;
+  ui.hint->onClick = [&] { ++hints; };
+  ui.exit->onClick = [&] { ++exits; };
+  ui.hint->setEnabled(false);
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form);
+  HMENU tools = GetSubMenu(GetMenu(main), 0);
+  ASSERT_NE(tools, nullptr);
+  wchar_t caption[64] = {};
+  GetMenuStringW(tools, 0, caption, 64, MF_BYPOSITION);
+  EXPECT_EQ(kestrel::win32::narrow(caption), "&Показать подсказку\tF1");
+  EXPECT_NE(GetMenuState(tools, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+
+  PostMessageW(main, WM_KEYDOWN, VK_F1, 1);
+  pump();
+  EXPECT_EQ(hints, 0);
+
+  ui.hint->setEnabled(true);
+  EXPECT_EQ(GetMenuState(tools, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+  PostMessageW(main, WM_KEYDOWN, VK_F1, 1);
+  PostMessageW(main, WM_SYSKEYDOWN, VK_F10, 1);
+  pump();
+  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(exits, 1);
+
+  // Choosing the item from the menu.
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(tools, 1), 0), 0);
+  pump();
+  EXPECT_EQ(exits, 2);
+
+  ui.exit->setText("В&ыход");
+  GetMenuStringW(tools, 1, caption, 64, MF_BYPOSITION);
+  EXPECT_EQ(kestrel::win32::narrow(caption), "В&ыход\tF10");
+}
+
+HWND tooltipOf(HWND form) {
+  struct Search {
+    HWND owner, found;
+  } search{form, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        wchar_t name[64];
+        GetClassNameW(hwnd, name, 64);
+        if (lstrcmpW(name, TOOLTIPS_CLASSW) == 0 && GetWindow(hwnd, GW_OWNER) == s->owner) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string tipText(HWND tooltip, HWND owner, HWND tool) {
+  wchar_t text[256] = {};
+  TOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.hwnd = owner;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = text;
+  if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) return "<none>";
+  SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
+  return kestrel::win32::narrow(text);
+}
+
+TEST_F(Win32BackendTest, HintsAreTooltipsThatFollowTheModel) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form), combo = hwnd(*ui.combo);
+  HWND tooltip = tooltipOf(main);
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_NE(GetWindowLongPtrW(tooltip, GWL_STYLE) & TTS_ALWAYSTIP, 0);
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  EXPECT_EQ(tipText(tooltip, main, combo), "Выберите из этого списка Ваш логин Steam");
+
+  ui.combo->setHint("Другая подсказка");
+  EXPECT_EQ(tipText(tooltip, main, combo), "Другая подсказка");
+  ui.button->setHint("Сохранить настройки");
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2);
+  ui.combo->setShowHint(false);
+  EXPECT_EQ(tipText(tooltip, main, combo), "<none>");
+}
+
+TEST_F(Win32BackendTest, StatusBarPanelsAndTexts) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND bar = hwnd(*ui.status);
+  int edges[4] = {};
+  EXPECT_EQ(SendMessageW(bar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(edges)), 2);
+  EXPECT_EQ(edges[0], 50);
+  EXPECT_EQ(edges[1], -1);
+  ui.status->setPanelText(1, "Все системы работают в штатном режиме.");
+  wchar_t text[128] = {};
+  SendMessageW(bar, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(text));
+  EXPECT_EQ(kestrel::win32::narrow(text), "Все системы работают в штатном режиме.");
+}
+
+TEST_F(Win32BackendTest, ClosingAsksTheQuestionAndTheLoopEndsWithTheMainForm) {
+  Showcase ui(form);
+  bool answer = false;
+  int asked = 0;
+  form.onCloseQuery = [&] {
+    ++asked;
+    return answer;
+  };
+  backend.realize(form, nullptr);
+  backend.show(form);
+  HWND main = hwnd(form);
+
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  pump();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(form.closed());
+  EXPECT_TRUE(IsWindowVisible(main));
+
+  // F10 runs the exit command, which closes through the same question; this time yes.
+  ui.exit->onClick = [&] { form.close(); };
+  answer = true;
+  PostMessageW(main, WM_SYSKEYDOWN, VK_F10, 1);
+  backend.run(form);  // returns once the form has closed
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(form.closed());
+  EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(Win32BackendTest, QuitEndsTheLoopWithoutTheQuestion) {
+  Showcase ui(form);
+  int asked = 0;
+  form.onCloseQuery = [&] { return ++asked, true; };
+  ui.button->onClick = [&] { backend.quit(); };
+  backend.realize(form, nullptr);
+  PostMessageW(hwnd(*ui.button), BM_CLICK, 0, 0);
+  backend.run(form);
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(form.closed());
+  MSG left;
+  EXPECT_FALSE(PeekMessageW(&left, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+TEST_F(Win32BackendTest, ModalFormDisablesItsOwnerUntilItCloses) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  backend.show(form);
+  HWND main = hwnd(form);
+
+  Form about("frmAbout");
+  about.setDispatcher(&dispatcher);
+  about.setText("О Kestrel...");
+  about.setClientSize({260, 342});
+  about.setBorderStyle(BorderStyle::Dialog);
+  about.setPosition(FormPosition::OwnerCenter);
+  auto& ok = about.add<Button>("A_OkayCls");
+  ok.setText("OK");
+  ok.setBounds({92, 305, 75, 25});
+  bool ownerEnabledMeanwhile = true;
+  HWND ownerMeanwhile = nullptr;
+  ok.onClick = [&] {
+    ownerEnabledMeanwhile = IsWindowEnabled(main);
+    ownerMeanwhile = GetWindow(hwnd(about), GW_OWNER);
+    about.closeNow();
+  };
+  backend.realize(about, &form);
+  HWND box = hwnd(about);
+  // Centred over the main window.
+  RECT mainRect = screenRect(main), boxRect = screenRect(box);
+  EXPECT_NEAR((boxRect.left + boxRect.right) / 2, (mainRect.left + mainRect.right) / 2, 1);
+  EXPECT_NEAR((boxRect.top + boxRect.bottom) / 2, (mainRect.top + mainRect.bottom) / 2, 1);
+
+  PostMessageW(findNamed(box, "A_OkayCls"), BM_CLICK, 0, 0);
+  backend.showModal(about);
+  EXPECT_FALSE(ownerEnabledMeanwhile);
+  EXPECT_EQ(ownerMeanwhile, main);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_EQ(ok.peer(), nullptr);
+}
+
+TEST_F(Win32BackendTest, LabelWithoutASizeTakesTheSizeOfItsText) {
+  auto& label = form.add<Label>("A_ProjName");
+  label.setText("Kestrel - о программе");
+  label.setFont({21, false});
+  label.setBounds({8, 8, 0, 0});
+  backend.realize(form, nullptr);
+  SIZE size = clientOf(hwnd(label));
+  EXPECT_GT(size.cx, 150);
+  EXPECT_GE(size.cy, 21);
+  EXPECT_LT(size.cy, 40);
+}
+
+}  // namespace
+}  // namespace kestrel::ui::win32
