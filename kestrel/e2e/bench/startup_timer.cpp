@@ -48,6 +48,15 @@ double timeOneStart(const Subject& subject, const LARGE_INTEGER& frequency) {
   return shown ? elapsed : -1.0;
 }
 
+// Wine's desktop process ends a moment after the last window of the session has gone and
+// starts again with the next one; a window of the timer's own keeps it up, so each start
+// measures the program and not the desktop.
+void keepDesktopUp() {
+  HWND anchor = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"startup timer", WS_POPUP, 0, 0, 1, 1,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(anchor, SW_SHOWNOACTIVATE);
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   size_t n = values.size();
@@ -71,6 +80,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<Subject> subjects;
   for (int i = 2; i + 1 < argc; i += 2) subjects.push_back({argv[i], argv[i + 1], {}});
 
+  keepDesktopUp();
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   // One unmeasured start each: the first start of a program pays for loading it from disk.
