@@ -24,11 +24,19 @@ Program::Program(const std::wstring& exe, const std::wstring& arguments,
 }
 
 Program::~Program() {
+  if (!info_.hProcess) return;
   terminate();
   CloseHandle(info_.hProcess);
 }
 
-bool Program::running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+void Program::release() {
+  CloseHandle(info_.hProcess);
+  info_.hProcess = nullptr;
+}
+
+bool Program::running() const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
 
 std::optional<DWORD> Program::waitForExit(DWORD timeoutMs) {
   if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;

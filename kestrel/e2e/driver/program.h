@@ -24,6 +24,8 @@ class Program {
   // Waits up to the bound for the process to end; its exit code, or nothing if it still runs.
   std::optional<DWORD> waitForExit(DWORD timeoutMs);
   void terminate();
+  // Lets the process outlive this object (a tool that leaves the program on screen).
+  void release();
 
  private:
   PROCESS_INFORMATION info_{};

@@ -1,0 +1,111 @@
+// Brings a freshly started Kestrel into a state worth looking at and leaves it there, painted,
+// for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
+//
+//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path>
+// Exit code 0 when the scene is on screen; Kestrel then keeps running.
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/driver/folder_fixture.h"
+#include "kestrel/e2e/driver/kestrel_app.h"
+#include "kestrel/e2e/driver/registry_fixture.h"
+#include "kestrel/e2e/driver/text.h"
+#include "kestrel/e2e/driver/window_query.h"
+
+using namespace kestrel::e2e;
+
+namespace {
+
+// The Steam installation of a scene lives on after the tool ends, like Kestrel.
+const std::wstring kSteam = L"C:\\SceneSteam";
+
+void prepareSteam(const std::wstring& folder) {
+  clearValveKeys();
+  CreateDirectoryW((folder + L"\\steamapps").c_str(), nullptr);
+  for (const wchar_t* account : {L"alice", L"bob"})
+    CreateDirectoryW((folder + L"\\steamapps\\" + account).c_str(), nullptr);
+  Registry::writeString(HKEY_LOCAL_MACHINE, kSteamKey, L"InstallPath", folder, View::Wow32);
+}
+
+bool painted(HWND window) { return window && waitUntil([&] { return fullyPainted(window); }); }
+
+bool chooseAccountAndTab(KestrelApp& app, HWND main, int tab) {
+  HWND accounts = app.control(L"LoginSel");
+  HWND pages = app.control(L"FormControl");
+  if (!accounts || !pages) return false;
+  choose(accounts, 1);
+  if (!waitUntil([&] { return IsWindowEnabled(pages) != FALSE; })) return false;
+  chooseTab(pages, tab);
+  return waitUntil([&] { return tabSelection(pages) == tab; }) && painted(main);
+}
+
+bool troubleshooting() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 2);
+  app.process().release();
+  return shown;
+}
+
+bool about() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  if (main) pressKey(main, VK_F1, true);
+  bool shown = main && painted(app.waitForWindow(L"frmAbout"));
+  app.process().release();
+  return shown;
+}
+
+bool emptySettings() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  Registry::createKey(HKEY_CURRENT_USER, kSettingsKey);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 0);
+  app.process().release();
+  return shown;
+}
+
+bool cyrillicPath() {
+  const std::wstring folder = L"C:\\Стим";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  prepareSteam(folder);
+  KestrelApp app(L"-path \"" + folder + L"\\\"");
+  MessageDialog warning = app.waitForDialog();
+  if (warning) answer(warning, L"OK");
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 2);
+  app.process().release();
+  return shown;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::map<std::wstring, std::function<bool()>> scenes = {
+      {L"troubleshooting", troubleshooting},
+      {L"about", about},
+      {L"empty-settings", emptySettings},
+      {L"cyrillic-path", cyrillicPath}};
+  auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
+  if (scene == scenes.end()) {
+    std::fprintf(stderr, "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path>\n");
+    return 2;
+  }
+  try {
+    return scene->second() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kestrel_scene: %s\n", e.what());
+    return 1;
+  }
+}
