@@ -200,6 +200,20 @@ bool FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) sized();
       return false;
+    case WM_ACTIVATE:
+      // The control that had the focus gets it back when the window is active again (after
+      // a modal box, say), as in a dialog.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd(), focus)) focus_ = focus;
+        return false;
+      }
+      if (focus_ && IsWindow(focus_) && IsChild(hwnd(), focus_)) {
+        SetFocus(focus_);
+        result = 0;
+        return true;
+      }
+      return false;
     case WM_ERASEBKGND:
       if (form().background()) {
         RECT rc;

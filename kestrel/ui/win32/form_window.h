@@ -46,6 +46,7 @@ class FormWindow : public NativeControl {
   bool building_ = true;
   Size lastClient_;
   Size lastOuter_;
+  HWND focus_ = nullptr;
 };
 
 }  // namespace kestrel::ui::win32

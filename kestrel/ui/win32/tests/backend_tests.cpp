@@ -559,8 +559,10 @@ TEST_F(Win32BackendTest, ModalFormDisablesItsOwnerUntilItCloses) {
   EXPECT_NEAR((boxRect.left + boxRect.right) / 2, (mainRect.left + mainRect.right) / 2, 1);
   EXPECT_NEAR((boxRect.top + boxRect.bottom) / 2, (mainRect.top + mainRect.bottom) / 2, 1);
 
+  SetFocus(hwnd(*ui.edit));
   PostMessageW(findNamed(box, "A_OkayCls"), BM_CLICK, 0, 0);
   backend.showModal(about);
+  EXPECT_EQ(GetFocus(), hwnd(*ui.edit));  // the focus is back where it was
   EXPECT_FALSE(ownerEnabledMeanwhile);
   EXPECT_EQ(ownerMeanwhile, main);
   EXPECT_TRUE(IsWindowEnabled(main));
