@@ -74,12 +74,9 @@ void GraphicsTab::Impl::build(ui::TabSheet& sheet) {
     std::string name(extra.name);
     ui::Control* control;
     switch (extra.kind) {
-      case ExtraKind::Label: {
-        auto& label = sheet.add<ui::Label>(name);
-        labels[name] = &label;
-        control = &label;
+      case ExtraKind::Label:
+        control = &sheet.add<ui::Label>(name);
         break;
-      }
       case ExtraKind::TextField: {
         auto& edit = sheet.add<ui::Edit>(name);
         fields[name] = &edit;
