@@ -137,10 +137,18 @@ TEST_F(Win32BackendTest, EveryWindowCarriesItsControlsNameAndText) {
   ui.button->setEnabled(false);
   EXPECT_FALSE(IsWindowEnabled(findNamed(main, "SaveApply")));
 
-  // The names go with the windows: no atom is left behind.
+  // The names go with the windows: no atom is left behind. (Atoms are shared by every
+  // program on the desktop, so the probe's name is this process's own.)
+  std::string probe = "Probe" + std::to_string(GetCurrentProcessId());
+  auto& extra = form.add<Label>(probe);
   backend.unrealize(form);
   EXPECT_FALSE(IsWindow(main));
-  EXPECT_EQ(GlobalFindAtomW(L"PS_RSteamPath"), 0);
+  backend.realize(form, nullptr);
+  std::wstring atomName = kestrel::win32::widen(probe);
+  EXPECT_NE(GlobalFindAtomW(atomName.c_str()), 0);
+  EXPECT_EQ(windowName(hwnd(extra)), probe);
+  backend.unrealize(form);
+  EXPECT_EQ(GlobalFindAtomW(atomName.c_str()), 0);
   EXPECT_EQ(ui.label->peer(), nullptr);
 }
 
