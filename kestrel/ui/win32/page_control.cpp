@@ -16,12 +16,6 @@ PageControlWindow::PageControlWindow(PageControl& model, NativeControl& parent)
                      parent.childContainer(), true));
 }
 
-int PageControlWindow::indexOf(const TabSheetWindow& sheet) const {
-  const auto& all = pages().sheets();
-  auto it = std::find(all.begin(), all.end(), &sheet.model());
-  return it == all.end() ? -1 : static_cast<int>(it - all.begin());
-}
-
 void PageControlWindow::addSheet(TabSheetWindow& sheet) {
   std::wstring caption = kestrel::win32::widen(sheet.model().text());
   TCITEMW item{};

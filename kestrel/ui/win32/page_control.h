@@ -24,7 +24,6 @@ class PageControlWindow : public NativeControl {
   void apply(Property property) override;
 
  private:
-  int indexOf(const TabSheetWindow& sheet) const;
   void layout();
   void showActive();
 

@@ -278,7 +278,8 @@ TEST_F(Win32BackendTest, ColorsReachTheControlsThroughTheirParents) {
   LRESULT brush = SendMessageW(hwnd(form), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                                reinterpret_cast<LPARAM>(combo));
   EXPECT_EQ(brushColor(brush), RGB(255, 251, 240));
-  COMBOBOXINFO info{sizeof info};
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
   ASSERT_TRUE(GetComboBoxInfo(combo, &info));
   brush = SendMessageW(hwnd(form), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
                        reinterpret_cast<LPARAM>(info.hwndList));
