@@ -66,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProcessGuardTest,
                          ::testing::Values(GuardCase{L"Yes", true}, GuardCase{L"No", false}),
                          [](const auto& info) { return utf8(info.param.answer); });
 
+// Every running Steam.exe is offered in turn; one Yes is enough for the success report.
+TEST_F(KestrelTest, EachRunningSteamIsOfferedAndOnlyTheConfirmedOneEnds) {
+  registerSteam(withoutTrailingBackslash(steam_.path()));
+  Program first(steamStubExecutable(), L"");
+  Program second(steamStubExecutable(), L"");
+  launch();
+
+  MessageDialog question = app_->waitForDialog();
+  ASSERT_TRUE(question);
+  ASSERT_TRUE(answer(question, L"Yes"));
+  MessageDialog again = app_->waitForDialog();
+  ASSERT_TRUE(again) << "the second Steam.exe was not offered";
+  EXPECT_EQ(show(again.title), "Confirm");
+  ASSERT_TRUE(answer(again, L"No"));
+
+  MessageDialog report = app_->waitForDialog();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(show(report.text), "Процесс Steam был успешно завершён!");
+  ASSERT_TRUE(answer(report, L"OK"));
+  ASSERT_TRUE(app_->waitForMainWindow());
+  auto stillRunning = [&] { return int(first.running()) + int(second.running()); };
+  waitUntil([&] { return stillRunning() <= 1; });  // an ended process goes away asynchronously
+  EXPECT_EQ(stillRunning(), 1) << "exactly one Steam.exe must end";
+}
+
 // --- Command-line switches ---------------------------------------------------------------
 
 struct CommandLineCase {
