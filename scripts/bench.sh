@@ -4,6 +4,7 @@
 # (build/windows/bench-prefix, this script's own). Goal: Kestrel at most 1.5 times the bare window.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
 set -euo pipefail
+trap 'echo "bench: failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 build="$repo/build/windows"
@@ -32,7 +33,7 @@ source scripts/xvfb.sh
 xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
-wineserver -p 60
+wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
 # A state in which Kestrel asks nothing on the way to its window: no Steam process, a Steam
 # folder that passes the path check, one account, a full set of video settings.

@@ -7,6 +7,7 @@
 # screenshot (build/kestrel-run.png, path printed). Then, on a terminal, Kestrel keeps running
 # until Ctrl+C; without a terminal (CI, pipes) it is ended right after the screenshot.
 set -euo pipefail
+trap 'echo "run: failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 build="$repo/build/windows"
@@ -38,7 +39,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 wine_prefix_ready
-wineserver -p 60
+wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
 # The demo installation: C:\Steam passes Kestrel's path check (letters, colon, backslash).
 steam="$WINEPREFIX/drive_c/Steam"

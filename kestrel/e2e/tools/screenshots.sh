@@ -16,7 +16,7 @@ unset DISPLAY
 xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
-wineserver -p 60
+wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 mkdir -p "$repo/build/screenshots"
 
 scenes=("$@")
@@ -30,5 +30,5 @@ for scene in "${scenes[@]}"; do
   fi
   # Ends this scene's Kestrel: the prefix is this script's own.
   wineserver -k >/dev/null 2>&1 || true
-  wineserver -p 60
+  wineserver -p 60 2>/dev/null || true
 done
