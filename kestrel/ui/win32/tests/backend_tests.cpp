@@ -381,6 +381,23 @@ TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
   EXPECT_EQ(SendMessageW(hwnd(*ui.list), LB_GETCURSEL, 0, 0), 1);
 }
 
+TEST_F(Win32BackendTest, TabMovesTheFocusThroughTheActivePageAndAround) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  backend.show(form);
+  SetFocus(hwnd(*ui.combo));
+  std::vector<std::string> visited;
+  for (int i = 0; i < 5; ++i) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    pump();
+    std::string name = windowName(GetFocus());
+    if (name != "FormControl") visited.push_back(name);  // the tab row may take a stop
+  }
+  // Labels take no stop, and the hidden page's controls are not reached.
+  EXPECT_EQ(visited, (std::vector<std::string>{"Res_Hor", "SaveApply", "FP_CreateBackUp",
+                                               "BU_BkList", "LoginSel"}));
+}
+
 TEST_F(Win32BackendTest, AHandlerThatThrowsShowsTheErrorBoxAndTheProgramGoesOn) {
   Showcase ui(form);
   int clicks = 0;
