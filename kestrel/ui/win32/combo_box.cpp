@@ -2,6 +2,7 @@
 // becomes the model's selection and runs its change handler.
 #include <windows.h>
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/controls.h"
@@ -25,6 +26,7 @@ class ComboBoxControl : public NativeControl {
   void applyAll() override {
     NativeControl::applyAll();
     apply(Property::Items);
+    apply(Property::Background);
   }
 
   void onCommand(int code) override {
@@ -58,10 +60,22 @@ class ComboBoxControl : public NativeControl {
         break;
       case Property::Text:
         break;  // a drop-down list shows its selected item, not a text of its own
+      case Property::Background:
+        // A themed drop-down list draws its closed field like a button and never asks for a
+        // colour: a list with a colour of its own goes without the theme.
+        if (list.background() && !unthemed_) {
+          SetWindowTheme(hwnd(), L"", L"");
+          unthemed_ = true;
+        }
+        NativeControl::apply(property);
+        break;
       default:
         NativeControl::apply(property);
     }
   }
+
+ private:
+  bool unthemed_ = false;
 };
 
 }  // namespace
