@@ -289,6 +289,15 @@ TEST_F(Win32BackendTest, ColorsReachTheControlsThroughTheirParents) {
                        reinterpret_cast<LPARAM>(combo));
   EXPECT_EQ(brushColor(brush), RGB(0, 255, 0));
 
+  // Other programs read the colours from window properties, bit 24 marking one as set.
+  auto published = [](HWND h, const wchar_t* property) {
+    return reinterpret_cast<UINT_PTR>(GetPropW(h, property));
+  };
+  EXPECT_EQ(published(combo, L"Background"), RGB(0, 255, 0) | 0x01000000u);
+  EXPECT_EQ(published(hwnd(*ui.path), L"TextColor"), RGB(255, 0, 0) | 0x01000000u);
+  ui.combo->setBackground(std::nullopt);
+  EXPECT_EQ(published(combo, L"Background"), 0u);
+
   // A label inside a group box draws its text in its own colour.
   SendMessageW(hwnd(*ui.group), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(hwnd(*ui.path)));
