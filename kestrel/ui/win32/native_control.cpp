@@ -1,5 +1,6 @@
 #include "kestrel/ui/win32/native_control.h"
 
+#include <algorithm>
 #include <exception>
 #include <set>
 #include <string>
@@ -139,8 +140,10 @@ void NativeControl::apply(Property property) {
       if (form_ && form_ != this) form_->tooltips().sync(hwnd_, model_);
       break;
     case Property::Bounds: {
+      // A window shrunk past its anchored controls gives them no room; the model keeps the
+      // arithmetic, so growing again restores them exactly.
       Rect b = nativeBounds();
-      MoveWindow(hwnd_, b.left, b.top, b.width, b.height, TRUE);
+      MoveWindow(hwnd_, b.left, b.top, std::max(0, b.width), std::max(0, b.height), TRUE);
       b = model_.bounds();
       int dw = b.width - lastWidth_, dh = b.height - lastHeight_;
       lastWidth_ = b.width;

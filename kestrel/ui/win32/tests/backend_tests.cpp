@@ -208,6 +208,10 @@ TEST_F(Win32BackendTest, SizeableAndBackKeepsTheDesignedSizeAndAnchoredControlsF
   EXPECT_EQ(grown, (Rect{8, 35, 481 + 600 - 498, 409 + 500 - 463}));
   EXPECT_EQ(clientOf(sheet).cx - sheetBefore.cx, grown.width - 481);
 
+  form.setClientSize({300, 20});  // lower than the page control: it gets no room
+  EXPECT_LT(ui.pages->bounds().height, 0);
+  EXPECT_EQ(clientOf(hwnd(*ui.pages)).cy, 0);
+
   form.setBorderStyle(BorderStyle::Single);
   form.setSize(designed);
   EXPECT_EQ(GetWindowLongPtrW(main, GWL_STYLE) & WS_THICKFRAME, 0);
