@@ -14,6 +14,7 @@
 #include "kestrel/ui/headless/scripted_dialogs.h"
 #include "kestrel/ui/win32/tests/test_images.h"
 #include "kestrel/ui/win32/tests/test_support.h"
+#include "kestrel/ui/win32/menu_bar.h"
 #include "kestrel/ui/win32/win32_backend.h"
 
 namespace kestrel::ui::win32 {
@@ -461,6 +462,25 @@ TEST_F(Win32BackendTest, MenuShowsShortcutsAndADisabledItemIgnoresItsKey) {
   ui.exit->setText("В&ыход");
   GetMenuStringW(tools, 1, caption, 64, MF_BYPOSITION);
   EXPECT_EQ(kestrel::win32::narrow(caption), "В&ыход\tF10");
+}
+
+TEST(MenuShortcuts, TextsBecomeAcceleratorKeys) {
+  struct Case {
+    const char* text;
+    bool known;
+    BYTE flags;
+    WORD key;
+  };
+  for (const Case& c : {Case{"F1", true, FVIRTKEY, VK_F1}, Case{"F10", true, FVIRTKEY, VK_F10},
+                        Case{"Shift+F1", true, FVIRTKEY | FSHIFT, VK_F1},
+                        Case{"Ctrl+Shift+S", true, FVIRTKEY | FCONTROL | FSHIFT, 'S'},
+                        Case{"F25", false, 0, 0}, Case{"Hyper+F1", false, 0, 0}}) {
+    ACCEL accel{};
+    EXPECT_EQ(parseShortcut(c.text, accel), c.known) << c.text;
+    if (!c.known) continue;
+    EXPECT_EQ(accel.fVirt, c.flags) << c.text;
+    EXPECT_EQ(accel.key, c.key) << c.text;
+  }
 }
 
 HWND tooltipOf(HWND form) {
