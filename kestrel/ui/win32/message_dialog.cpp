@@ -23,14 +23,14 @@ constexpr int kTextId = 0xFFFF;
 constexpr UINT kSilent = 0xFFFFFFFF;
 constexpr UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
 
-struct ButtonSpec {
+struct DialogButton {
   int id;
   const char* caption;
   Answer answer;
 };
 
 struct DialogState {
-  std::vector<ButtonSpec> buttons;
+  std::vector<DialogButton> buttons;
   int defaultId = IDOK;
   Answer closeAnswer = Answer::Ok;
   bool answered = false;
