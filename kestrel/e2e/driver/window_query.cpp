@@ -148,6 +148,17 @@ int statusPanelCount(HWND statusBar) {
   return static_cast<int>(sendWithTimeout(statusBar, SB_GETPARTS, 0, 0));
 }
 
+int statusPanelRightEdges(HWND statusBar, int* edges, int count) {
+  RemoteMemory remote(statusBar, static_cast<size_t>(count) * sizeof(int));
+  if (!remote) return 0;
+  auto parts = static_cast<int>(sendWithTimeout(statusBar, SB_GETPARTS, static_cast<WPARAM>(count),
+                                                static_cast<LPARAM>(remote.address())));
+  if (parts <= 0) return 0;
+  int read = parts < count ? parts : count;
+  remote.read(0, edges, static_cast<size_t>(read) * sizeof(int));
+  return read;
+}
+
 std::wstring statusPanelText(HWND statusBar, int index) {
   LRESULT lengthAndType = sendWithTimeout(statusBar, SB_GETTEXTLENGTHW, static_cast<WPARAM>(index), 0);
   if (lengthAndType < 0) return {};

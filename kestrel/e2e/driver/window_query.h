@@ -38,6 +38,8 @@ std::wstring tabCaption(HWND tabs, int index);
 // Status bar panels.
 int statusPanelCount(HWND statusBar);
 std::wstring statusPanelText(HWND statusBar, int index);
+// The right edges of the panels (-1 for a panel reaching the end); returns how many were read.
+int statusPanelRightEdges(HWND statusBar, int* edges, int count);
 
 // A colour the program publishes in a window property ("TextColor", "Background"): the
 // COLORREF with bit 24 set. The COLORREF, or nothing when it is absent (the system's colour).

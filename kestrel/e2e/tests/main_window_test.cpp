@@ -149,6 +149,11 @@ TEST_F(MainWindowTest, ShiftF1ShowsTheAboutBoxEvenWhileLocked) {
     EXPECT_EQ(client.cy, 342);
     EXPECT_FALSE(styleOf(about) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_FALSE(IsWindowEnabled(main)) << "the about box must be modal";
+    RECT box{}, owner{};
+    GetWindowRect(about, &box);
+    GetWindowRect(main, &owner);
+    EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 1) << "centred over the main window";
+    EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
     HWND version = childByName(about, L"A_ProjVersion");
     ASSERT_TRUE(version);
     EXPECT_EQ(show(textOf(version)), "Версия: 1.1 Final");
