@@ -9,6 +9,7 @@ source scripts/xvfb.sh
 xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
-# A warm server makes each program start in a fraction of a second.
-wineserver -p 30
+# A warm server makes each program start in a fraction of a second. It must not hold this
+# script's output open, or whoever reads that output waits for the server to end.
+wineserver -p 30 </dev/null >/dev/null 2>&1
 ctest --test-dir build/windows --output-on-failure
