@@ -51,6 +51,8 @@ class FilesContract : public Contract {
 };
 
 TEST_F(FilesContract, ListingShowsEveryEntryWithItsAttributes) {
+  // Attributes are set whole, Archive included: Windows replaces a file's attributes with what
+  // is set, while Wine shows Archive on every file whatever was set.
   file("plain.txt");
   world->setAttributes(file("hidden.txt"), Archive | Hidden);
   world->setAttributes(file("readonly.txt"), Archive | ReadOnly);
