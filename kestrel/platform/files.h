@@ -36,10 +36,12 @@ class FileSystem {
   virtual bool directoryExists(std::string_view path) = 0;
 
   // Lists a pattern such as "C:\Steam\steamapps\*.*", entries of every attribute, "." and ".."
-  // included where the platform yields them. Nothing when the listing cannot be started.
+  // included where the platform yields them (in a folder that is not a drive's root). Nothing
+  // when the listing cannot be started: the folder is missing, or no name matches the mask.
+  // Masks have Windows' wildcards: "*.*" takes every name, a dot in it or not.
   virtual std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) = 0;
 
-  // Overwrites an existing target. False on failure.
+  // Overwrites an existing target, though not a read-only or hidden one. False on failure.
   virtual bool copyFile(std::string_view from, std::string_view to) = 0;
   // A read-only file is not forced. False on failure.
   virtual bool deleteFile(std::string_view path) = 0;
@@ -50,7 +52,8 @@ class FileSystem {
   // a break counts. Failures throw FileError with the platform's text.
   virtual std::vector<std::string> readLines(std::string_view path) = 0;
   virtual std::string readAll(std::string_view path) = 0;
-  // Creates or replaces the file; each line is followed by CR LF.
+  // Creates or replaces the file (not a read-only, hidden or system one); each line is followed
+  // by CR LF.
   virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;
 };
 

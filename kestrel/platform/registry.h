@@ -29,7 +29,8 @@ class RegistryKey {
   // as the empty string; another type throws RegistryError::invalidType.
   virtual std::string readString(std::string_view name) const = 0;
 
-  // Create or replace; a refused write throws RegistryError::setFailed.
+  // Create or replace; a refused write throws RegistryError::setFailed. A key opened read-only
+  // refuses every write.
   virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
   virtual void writeString(std::string_view name, std::string_view value) = 0;
 };
