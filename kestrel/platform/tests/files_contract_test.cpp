@@ -111,6 +111,17 @@ TEST_F(FilesContract, AFolderIsNoFileAndAFileNoFolder) {
   EXPECT_FALSE(files.directoryExists(dir + "missing"));
 }
 
+TEST_F(FilesContract, NamesIgnoreLetterCaseInLatinAndCyrillic) {
+  file("Конфиг.cfg", "text");
+  folder("Папка");
+
+  EXPECT_TRUE(files.fileExists(dir + "кОНФИГ.CFG"));
+  EXPECT_EQ(files.readAll(dir + "КОНФИГ.cfg"), "text");
+  EXPECT_TRUE(files.directoryExists(dir + "ПАПКА"));
+  EXPECT_FALSE(files.createDirectory(dir + "папка"));
+  EXPECT_THAT(names("*.CFG"), ElementsAre("Конфиг.cfg"));  // the stored spelling
+}
+
 TEST_F(FilesContract, CreatingAFolderNeedsItsParentAndAFreeName) {
   EXPECT_TRUE(files.createDirectory(dir + "BackUps"));
   EXPECT_TRUE(files.createDirectory(dir + "BackUps\\Registry\\"));

@@ -56,6 +56,15 @@ TEST_F(Contract, ValuesWrittenAreReadBackWithTheirTypes) {
   EXPECT_EQ(key->readInteger("Replaced"), 2);
 }
 
+TEST_F(Contract, KeyAndValueNamesIgnoreLetterCaseInLatinAndCyrillic) {
+  registry.openOrCreate(HKCU, branch("Ключ"))->writeString("Язык", "russian");
+
+  auto key = registry.openReadOnly(HKCU, branch("КЛЮЧ"));
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->readString("яЗЫК"), "russian");
+  EXPECT_THAT(world->valueNames(HKCU, branch("ключ")), UnorderedElementsAre("Язык"));
+}
+
 TEST_F(Contract, AnExpandableStringIsReadAsStored) {
   world->putValue(HKCU, branch("Values"), "InstallPath", RegistryValueType::ExpandString,
                   "%SystemRoot%\\Steam");
