@@ -12,8 +12,8 @@ namespace kestrel::ui::win32 {
 
 PageControlWindow::PageControlWindow(PageControl& model, NativeControl& parent)
     : NativeControl(model, parent.formWindow()) {
-  attach(createChild(WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TCS_MULTILINE, WS_EX_CONTROLPARENT,
-                     parent.childContainer(), true));
+  attach(createChild(WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TCS_MULTILINE,
+                     WS_EX_CONTROLPARENT, parent.childContainer(), true));
   // The tabs wrap into rows rather than hide behind scroll arrows: five Russian captions are
   // wider than a 481-pixel row. Rows a little lower than the default leave the pages the room
   // their controls were laid out for.
