@@ -30,50 +30,14 @@ done
 export KESTREL_WINEPREFIX="$build/bench-prefix"
 source scripts/wine-env.sh
 source scripts/xvfb.sh
+source scripts/demo-steam.sh
 xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
 wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
-# A state in which Kestrel asks nothing on the way to its window: no Steam process, a Steam
-# folder that passes the path check, one account, a full set of video settings.
-steam="$WINEPREFIX/drive_c/Steam"
-rm -rf "$steam"
-mkdir -p "$steam/steamapps/bench_account/team fortress 2/tf/cfg"
-bench_reg="$build/bench-registry.reg"
-cat >"$bench_reg" <<'REG'
-REGEDIT4
-
-[-HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve]
-[-HKEY_CURRENT_USER\Software\Valve]
-
-[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve\Steam]
-"InstallPath"="C:\\Steam"
-
-[HKEY_CURRENT_USER\Software\Valve\Steam\Apps\440]
-"LaunchOptions"="-novid"
-
-[HKEY_CURRENT_USER\Software\Valve\Source\tf\Settings]
-"ScreenWidth"=dword:00000400
-"ScreenHeight"=dword:00000300
-"ScreenWindowed"=dword:00000000
-"r_rootlod"=dword:00000001
-"mat_picmip"=dword:00000001
-"mat_reducefillrate"=dword:00000000
-"r_waterforceexpensive"=dword:00000001
-"r_waterforcereflectentities"=dword:00000000
-"r_shadowrendertotexture"=dword:00000001
-"mat_colorcorrection"=dword:00000001
-"mat_antialias"=dword:00000000
-"mat_aaquality"=dword:00000000
-"mat_forceaniso"=dword:00000001
-"mat_trilinear"=dword:00000001
-"mat_vsync"=dword:00000000
-"MotionBlur"=dword:00000000
-"DXLevel_V1"=dword:0000005f
-"mat_hdr_level"=dword:00000002
-REG
-wine regedit /S "$(winepath -w "$bench_reg")" >/dev/null 2>&1
+# A state in which Kestrel asks nothing on the way to its window.
+demo_steam_install
 
 wine "$timer" "$reps" "$(winepath -w "$kestrel_exe")" MWindow "$(winepath -w "$bare")" BareWindow |
   tee "$build/bench-startup.txt"

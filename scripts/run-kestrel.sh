@@ -14,6 +14,7 @@ build="$repo/build/windows"
 export KESTREL_WINEPREFIX="$build/demo-prefix"
 source scripts/wine-env.sh
 source scripts/xvfb.sh
+source scripts/demo-steam.sh
 
 kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/dev/null || true)
 [ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
@@ -41,53 +42,7 @@ trap 'exit 130' INT TERM
 wine_prefix_ready
 wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
-# The demo installation: C:\Steam passes Kestrel's path check (letters, colon, backslash).
-steam="$WINEPREFIX/drive_c/Steam"
-rm -rf "$steam"
-for account in alice_demo bob_demo; do
-  cfg="$steam/steamapps/$account/team fortress 2/tf/cfg"
-  mkdir -p "$cfg"
-  printf 'name "%s"\r\nsensitivity "3"\r\ncl_showfps "1"\r\n' "$account" >"$cfg/config.cfg"
-  printf 'fps_max "121"\r\nmat_queue_mode "2"\r\n' >"$cfg/autoexec.cfg"
-  printf 'bind "F1" "say demo"\r\n' >"$cfg/game.cfg"
-done
-mkdir -p "$steam/steamapps/common" "$steam/steamapps/media"
-
-# The Steam key lives in the 32-bit view, where a 32-bit program (as Kestrel was) sees it.
-demo_reg="$build/demo-registry.reg"
-cat >"$demo_reg" <<'REG'
-REGEDIT4
-
-[-HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve]
-[-HKEY_CURRENT_USER\Software\Valve]
-
-[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Valve\Steam]
-"InstallPath"="C:\\Steam"
-
-[HKEY_CURRENT_USER\Software\Valve\Steam\Apps\440]
-"LaunchOptions"="-novid -console"
-
-[HKEY_CURRENT_USER\Software\Valve\Source\tf\Settings]
-"ScreenWidth"=dword:00000500
-"ScreenHeight"=dword:00000400
-"ScreenWindowed"=dword:00000001
-"r_rootlod"=dword:00000000
-"mat_picmip"=dword:00000001
-"mat_reducefillrate"=dword:00000000
-"r_waterforceexpensive"=dword:00000001
-"r_waterforcereflectentities"=dword:00000000
-"r_shadowrendertotexture"=dword:00000001
-"mat_colorcorrection"=dword:00000001
-"mat_antialias"=dword:00000004
-"mat_aaquality"=dword:00000002
-"mat_forceaniso"=dword:00000008
-"mat_trilinear"=dword:00000000
-"mat_vsync"=dword:00000000
-"MotionBlur"=dword:00000000
-"DXLevel_V1"=dword:0000005f
-"mat_hdr_level"=dword:00000002
-REG
-wine regedit /S "$(winepath -w "$demo_reg")" >/dev/null 2>&1
+demo_steam_install
 
 echo "run: Kestrel on the demo Steam installation C:\\Steam (prefix $WINEPREFIX)"
 if [ "$headless" = no ]; then
