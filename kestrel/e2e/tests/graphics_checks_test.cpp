@@ -1,8 +1,8 @@
 // Tab "Графические настройки", the save's refusals and the small dialogs: a save answered No,
 // resolution texts that do not convert or are out of range, the accepted number forms, the
 // "?" buttons and the performance preset answered No at the DirectX 8 question.
-#include "kestrel/e2e/driver/actions.h"
-#include "kestrel/e2e/driver/wait.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/wait.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 
 namespace kestrel::e2e {

@@ -2,7 +2,7 @@
 // what a save writes back, the two presets and the failures of a value of the wrong type.
 #include <map>
 
-#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 
 namespace kestrel::e2e {

@@ -1,7 +1,7 @@
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 
-#include "kestrel/e2e/driver/actions.h"
-#include "kestrel/e2e/driver/wait.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/wait.h"
 
 namespace kestrel::e2e {
 

@@ -2,7 +2,7 @@
 // tab only, the close question on every way out, and the about box.
 #include <algorithm>
 
-#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 
 namespace kestrel::e2e {

@@ -2,7 +2,7 @@
 // command-line switches, the account list and the Steam path check.
 #include <algorithm>
 
-#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 
 namespace kestrel::e2e {

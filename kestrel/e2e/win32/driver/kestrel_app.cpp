@@ -1,10 +1,10 @@
-#include "kestrel/e2e/driver/kestrel_app.h"
+#include "kestrel/e2e/win32/driver/kestrel_app.h"
 
 #include <cstdlib>
 
-#include "kestrel/e2e/driver/actions.h"
-#include "kestrel/e2e/driver/text.h"
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/text.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 

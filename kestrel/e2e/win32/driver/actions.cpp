@@ -1,8 +1,8 @@
-#include "kestrel/e2e/driver/actions.h"
+#include "kestrel/e2e/win32/driver/actions.h"
 
 #include <commctrl.h>
 
-#include "kestrel/e2e/driver/wait.h"
+#include "kestrel/e2e/win32/driver/wait.h"
 
 namespace kestrel::e2e {
 

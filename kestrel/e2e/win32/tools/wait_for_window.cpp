@@ -6,8 +6,8 @@
 
 #include <cwchar>
 
-#include "kestrel/e2e/driver/wait.h"
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace {
 

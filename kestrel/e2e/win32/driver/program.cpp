@@ -1,9 +1,9 @@
-#include "kestrel/e2e/driver/program.h"
+#include "kestrel/e2e/win32/driver/program.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "kestrel/e2e/driver/text.h"
+#include "kestrel/e2e/win32/driver/text.h"
 
 namespace kestrel::e2e {
 

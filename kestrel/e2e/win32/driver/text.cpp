@@ -1,4 +1,4 @@
-#include "kestrel/e2e/driver/text.h"
+#include "kestrel/e2e/win32/driver/text.h"
 
 #include <windows.h>
 

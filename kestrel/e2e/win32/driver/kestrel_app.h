@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "kestrel/e2e/driver/message_dialog.h"
-#include "kestrel/e2e/driver/program.h"
-#include "kestrel/e2e/driver/wait.h"
+#include "kestrel/e2e/win32/driver/message_dialog.h"
+#include "kestrel/e2e/win32/driver/program.h"
+#include "kestrel/e2e/win32/driver/wait.h"
 
 namespace kestrel::e2e {
 

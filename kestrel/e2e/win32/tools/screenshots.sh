@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of Kestrel in the states a person should look at, on a private Xvfb and a
 # prefix of their own (build/windows/screenshot-prefix): build/screenshots/<scene>.png.
-#   kestrel/e2e/tools/screenshots.sh [scene ...]   (default: every scene)
+#   kestrel/e2e/win32/tools/screenshots.sh [scene ...]   (default: every scene)
 set -euo pipefail
-cd "$(dirname "$0")/../../.."
+cd "$(dirname "$0")/../../../.."
 repo=$(pwd)
 build="$repo/build/windows"
 export KESTREL_WINEPREFIX="$build/screenshot-prefix"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "kestrel/e2e/driver/program.h"
-#include "kestrel/e2e/driver/text.h"
-#include "kestrel/e2e/driver/wait.h"
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/program.h"
+#include "kestrel/e2e/win32/driver/text.h"
+#include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 using namespace kestrel::e2e;
 

@@ -1,8 +1,8 @@
-#include "kestrel/e2e/driver/folder_fixture.h"
+#include "kestrel/e2e/win32/driver/folder_fixture.h"
 
 #include <stdexcept>
 
-#include "kestrel/e2e/driver/text.h"
+#include "kestrel/e2e/win32/driver/text.h"
 
 namespace kestrel::e2e {
 

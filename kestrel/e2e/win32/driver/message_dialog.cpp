@@ -1,8 +1,8 @@
-#include "kestrel/e2e/driver/message_dialog.h"
+#include "kestrel/e2e/win32/driver/message_dialog.h"
 
-#include "kestrel/e2e/driver/actions.h"
-#include "kestrel/e2e/driver/wait.h"
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 

@@ -10,12 +10,12 @@
 #include <map>
 #include <string>
 
-#include "kestrel/e2e/driver/actions.h"
-#include "kestrel/e2e/driver/folder_fixture.h"
-#include "kestrel/e2e/driver/kestrel_app.h"
-#include "kestrel/e2e/driver/registry_fixture.h"
-#include "kestrel/e2e/driver/text.h"
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/folder_fixture.h"
+#include "kestrel/e2e/win32/driver/kestrel_app.h"
+#include "kestrel/e2e/win32/driver/registry_fixture.h"
+#include "kestrel/e2e/win32/driver/text.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 using namespace kestrel::e2e;
 

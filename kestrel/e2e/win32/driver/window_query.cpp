@@ -1,8 +1,8 @@
-#include "kestrel/e2e/driver/window_query.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 #include <commctrl.h>
 
-#include "kestrel/e2e/driver/remote_memory.h"
+#include "kestrel/e2e/win32/driver/remote_memory.h"
 
 namespace kestrel::e2e {
 

@@ -1,4 +1,4 @@
-#include "kestrel/e2e/driver/remote_memory.h"
+#include "kestrel/e2e/win32/driver/remote_memory.h"
 
 namespace kestrel::e2e {
 
