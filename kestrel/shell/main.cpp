@@ -23,6 +23,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     shell::TMWindow window(platform.view(), dialogs, backend);
     window.form().setDispatcher(&dispatcher);
     backend.realize(window.form(), nullptr);
+    platform.shell.setOwner(ui::win32::Win32Backend::windowOf(window.form()));  // web links
     window.FormCreate();  // questions and messages come before the window is first shown
     backend.run(window.form());
   } catch (const std::exception& e) {
