@@ -21,8 +21,7 @@ class GraphicsChecksTest : public KestrelTest {
  protected:
   void SetUp() override {
     KestrelTest::SetUp();
-    std::wstring folder = steam_.path();
-    registerSteam(folder.substr(0, folder.size() - 1));
+    registerScratchSteam();
     addAccounts({L"alice"});
     Registry::createKey(HKEY_CURRENT_USER, kSettingsKey);
     Registry::writeDword(HKEY_CURRENT_USER, kSettingsKey, L"ScreenWidth", 1280);

@@ -18,6 +18,11 @@ void KestrelTest::registerSteam(const std::wstring& installPath) {
   Registry::writeString(HKEY_LOCAL_MACHINE, kSteamKey, L"InstallPath", installPath, View::Wow32);
 }
 
+void KestrelTest::registerScratchSteam() {
+  std::wstring folder = steam_.path();
+  registerSteam(folder.substr(0, folder.size() - 1));
+}
+
 void KestrelTest::addAccounts(std::initializer_list<std::wstring> accounts) {
   for (const auto& account : accounts) steam_.makeFolder(gameConfigFolder(account));
 }

@@ -25,6 +25,8 @@ class KestrelTest : public ::testing::Test {
   // Steam's "InstallPath" in the 32-bit view of HKLM, as the Steam installer writes it
   // (without a trailing backslash).
   void registerSteam(const std::wstring& installPath);
+  // The test's scratch folder registered as the Steam installation.
+  void registerScratchSteam();
   // Account folders with their game config folder under the Steam folder.
   void addAccounts(std::initializer_list<std::wstring> accounts);
 

@@ -12,8 +12,7 @@ class MainWindowTest : public KestrelTest {
  protected:
   void SetUp() override {
     KestrelTest::SetUp();
-    std::wstring folder = steam_.path();
-    registerSteam(folder.substr(0, folder.size() - 1));
+    registerScratchSteam();
     addAccounts({L"alice", L"bob"});
   }
 
