@@ -1,0 +1,45 @@
+#include "kestrel/backups/config_backup.h"
+
+#include "kestrel/steam/paths.h"
+
+namespace kestrel::backups {
+
+std::string BackupFolder(platform::Environment& environment) {
+  return environment.programFolder() + "BackUps\\";
+}
+
+std::string RegistryBackupFolder(platform::Environment& environment) {
+  return BackupFolder(environment) + "Registry\\";
+}
+
+std::string BackupStamp(const platform::LocalDateTime& date, const platform::LocalDateTime& time) {
+  return std::to_string(date.day) + std::to_string(date.month) + std::to_string(date.year) +
+         std::to_string(time.hour) + std::to_string(time.minute) + std::to_string(time.second);
+}
+
+BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
+                               std::string_view name) {
+  const std::string source =
+      steam::GameConfigFolder(session.steamFolder(), session.account()) + std::string(name);
+  if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
+
+  // The date and the time are two readings, as the stamp has always been made.
+  const platform::LocalDateTime date = platform.clock.now();
+  const platform::LocalDateTime time = platform.clock.now();
+
+  const std::string folder = BackupFolder(platform.environment);
+  if (!platform.files.directoryExists(folder)) {
+    platform.files.createDirectory(folder);
+    platform.files.createDirectory(RegistryBackupFolder(platform.environment));
+  }
+  const std::string target = folder + std::string(name) + "." + BackupStamp(date, time);
+  return platform.files.copyFile(source, target) ? BackupOutcome::Copied : BackupOutcome::Failed;
+}
+
+std::string BackupFailedText(std::string_view name) {
+  return "Не удалось создать резервную копию файла " + std::string(name) +
+         ", поэтому он не был перезаписан. Проверьте, доступна ли для записи папка BackUps "
+         "рядом с программой, и повторите попытку.";
+}
+
+}  // namespace kestrel::backups

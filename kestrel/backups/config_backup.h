@@ -1,0 +1,38 @@
+#pragma once
+// Time-stamped copies of the game's config files in the backup folder beside the program,
+// taken before the program overwrites a config.
+#include <string>
+#include <string_view>
+
+#include "kestrel/platform/clock.h"
+#include "kestrel/platform/platform.h"
+#include "kestrel/steam/session.h"
+
+namespace kestrel::backups {
+
+// Program folder + "BackUps\" and + "BackUps\Registry\".
+std::string BackupFolder(platform::Environment& environment);
+std::string RegistryBackupFolder(platform::Environment& environment);
+
+// Day, month, four-digit year, hour, minute and second, without separators or leading zeros:
+// the date of `date` and the time of `time`. 5 March 2010, 09:07:03 gives "532010973".
+std::string BackupStamp(const platform::LocalDateTime& date, const platform::LocalDateTime& time);
+
+enum class BackupOutcome {
+  NothingToBackUp,  // no file of that name in the game config folder
+  Copied,
+  Failed,  // the file is there but no copy of it could be made
+};
+
+// Copies `name` from the game config folder (built on the Steam folder fixed at start-up and
+// the current account) into the backup folder as name + "." + stamp, replacing a backup of the
+// same name. Makes the backup folder, and its Registry sub-folder, when the backup folder is
+// missing. Shows nothing; a caller that is about to overwrite the file stops on Failed.
+BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
+                               std::string_view name);
+
+// The error a caller shows when the backup it was asked for failed and it therefore left the
+// file as it was.
+std::string BackupFailedText(std::string_view name);
+
+}  // namespace kestrel::backups
