@@ -43,7 +43,7 @@ demo_steam_install
 
 wine "$timer" "$reps" "$(winepath -w "$kestrel_exe")" MWindow "$(winepath -w "$bare")" BareWindow |
   tee "$build/bench-startup.txt"
-ratio=$(sed -n 's/^ratio visible .*: //p' "$build/bench-startup.txt" | tr -d '\r')
+ratio=$(sed -n 's/^ratio visible .*: \([0-9.]*\).*/\1/p' "$build/bench-startup.txt" | tr -d '\r')
 if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 2.4) }"; then
   echo "goal (visible ratio <= 2.4): met"
 else

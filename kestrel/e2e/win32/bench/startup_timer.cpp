@@ -144,10 +144,14 @@ int wmain(int argc, wchar_t** argv) {
     const auto& b = subjects[1];
     for (auto [figure, ofA, ofB] : {std::tuple{"visible", &a.visible, &b.visible},
                                     std::tuple{"idle", &a.idle, &b.idle}}) {
-      char line[160];
-      std::snprintf(line, sizeof line, "ratio %s %s / %s: %.2f\n", figure,
+      // The minima tell the programs' own cost where other work on the machine spreads the
+      // medians.
+      char line[200];
+      std::snprintf(line, sizeof line, "ratio %s %s / %s: %.2f  (of the minima %.2f)\n", figure,
                     utf8(a.windowName).c_str(), utf8(b.windowName).c_str(),
-                    median(*ofA) / median(*ofB));
+                    median(*ofA) / median(*ofB),
+                    *std::min_element(ofA->begin(), ofA->end()) /
+                        *std::min_element(ofB->begin(), ofB->end()));
       print(line);
     }
   }
