@@ -5,7 +5,9 @@
 //            and the program waits for input with none pending (WaitForInputIdle), so work
 //            moved behind the showing still counts.
 // Runs the programs alternately, so all meet the same machine load, and prints each one's
-// medians; with two programs, the ratios of the first to the second.
+// medians and the ratio of each to the last one, the yardstick. Two builds of one program
+// (same window name) are told apart by their file names, so a change can be timed against
+// the build before it under the same load.
 //
 //   startup_timer <repetitions> <exe> <window name> [<exe> <window name> ...]
 #include <windows.h>
@@ -30,6 +32,7 @@ constexpr double kGiveUpMs = 30000;
 struct Subject {
   std::wstring exe;
   std::wstring windowName;
+  std::string label;
   std::vector<double> visible;
   std::vector<double> idle;
 };
@@ -101,7 +104,7 @@ void printFigure(const Subject& subject, const char* figure, const std::vector<d
   std::sort(sorted.begin(), sorted.end());
   char line[512];
   std::snprintf(line, sizeof line, "%-12s %-8s median %8.1f ms  (min %.1f, max %.1f, n=%zu)\n",
-                utf8(subject.windowName).c_str(), figure, median(millis), sorted.front(),
+                subject.label.c_str(), figure, median(millis), sorted.front(),
                 sorted.back(), sorted.size());
   print(line);
 }
@@ -115,7 +118,14 @@ int wmain(int argc, wchar_t** argv) {
   }
   int repetitions = std::max(1, _wtoi(argv[1]));
   std::vector<Subject> subjects;
-  for (int i = 2; i + 1 < argc; i += 2) subjects.push_back({argv[i], argv[i + 1], {}, {}});
+  for (int i = 2; i + 1 < argc; i += 2)
+    subjects.push_back({argv[i], argv[i + 1], utf8(argv[i + 1]), {}, {}});
+  for (auto& subject : subjects) {
+    bool shared = std::count_if(subjects.begin(), subjects.end(), [&](const Subject& other) {
+                    return other.windowName == subject.windowName;
+                  }) > 1;
+    if (shared) subject.label = utf8(subject.exe.substr(subject.exe.find_last_of(L"\\/") + 1));
+  }
 
   keepDesktopUp();
   LARGE_INTEGER frequency;
@@ -139,17 +149,16 @@ int wmain(int argc, wchar_t** argv) {
     printFigure(subject, "visible", subject.visible);
     printFigure(subject, "idle", subject.idle);
   }
-  if (subjects.size() == 2) {
-    const auto& a = subjects[0];
-    const auto& b = subjects[1];
-    for (auto [figure, ofA, ofB] : {std::tuple{"visible", &a.visible, &b.visible},
-                                    std::tuple{"idle", &a.idle, &b.idle}}) {
+  const Subject& yardstick = subjects.back();
+  for (size_t i = 0; i + 1 < subjects.size(); ++i) {
+    const Subject& a = subjects[i];
+    for (auto [figure, ofA, ofB] : {std::tuple{"visible", &a.visible, &yardstick.visible},
+                                    std::tuple{"idle", &a.idle, &yardstick.idle}}) {
       // The minima tell the programs' own cost where other work on the machine spreads the
       // medians.
       char line[200];
       std::snprintf(line, sizeof line, "ratio %s %s / %s: %.2f  (of the minima %.2f)\n", figure,
-                    utf8(a.windowName).c_str(), utf8(b.windowName).c_str(),
-                    median(*ofA) / median(*ofB),
+                    a.label.c_str(), yardstick.label.c_str(), median(*ofA) / median(*ofB),
                     *std::min_element(ofA->begin(), ofA->end()) /
                         *std::min_element(ofB->begin(), ofB->end()));
       print(line);
