@@ -4,6 +4,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/win32/form_window.h"
@@ -15,8 +16,17 @@
 
 namespace kestrel::ui::win32 {
 namespace {
-constexpr wchar_t kPeerProp[] = L"KestrelPeer";
-constexpr wchar_t kPartOwnerProp[] = L"KestrelPartOwner";
+// The peer of each window, and the control owning each part window, kept in the process:
+// every message looks its window up, and a window property would cost a round trip to the
+// window server each time. Only the "Name" property is for other programs.
+std::unordered_map<HWND, NativeControl*>& peers() {
+  static std::unordered_map<HWND, NativeControl*> table;
+  return table;
+}
+std::unordered_map<HWND, NativeControl*>& partOwners() {
+  static std::unordered_map<HWND, NativeControl*> table;
+  return table;
+}
 
 std::wstring windowText(HWND hwnd) {
   int n = GetWindowTextLengthW(hwnd);
@@ -30,7 +40,8 @@ std::wstring windowText(HWND hwnd) {
 // of its own (the list of a drop-down), the control that owns them.
 NativeControl* colorTarget(HWND hwnd) {
   if (NativeControl* peer = NativeControl::fromHwnd(hwnd)) return peer;
-  return static_cast<NativeControl*>(GetPropW(hwnd, kPartOwnerProp));
+  auto owner = partOwners().find(hwnd);
+  return owner == partOwners().end() ? nullptr : owner->second;
 }
 }  // namespace
 
@@ -51,7 +62,8 @@ void NativeControl::detach() {
 
 NativeControl* NativeControl::fromHwnd(HWND hwnd) {
   if (!hwnd) return nullptr;
-  return static_cast<NativeControl*>(GetPropW(hwnd, kPeerProp));
+  auto peer = peers().find(hwnd);
+  return peer == peers().end() ? nullptr : peer->second;
 }
 
 void NativeControl::registerClass(const wchar_t* name, HBRUSH background, UINT style) {
@@ -82,9 +94,9 @@ HWND NativeControl::createChild(const wchar_t* windowClass, DWORD style, DWORD e
 void NativeControl::attach(HWND hwnd) {
   hwnd_ = hwnd;
   if (!hwnd_) return;
-  SetPropW(hwnd_, kPeerProp, this);
+  peers()[hwnd_] = this;
   setWindowName(hwnd_, model_.name());
-  publishColors(hwnd_, model_);
+  if (model_.textColor() || model_.background()) publishColors(hwnd_, model_);
   // Our own classes already run windowProc; common controls are subclassed to reach it.
   auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
   if (current != &NativeControl::windowProc) {
@@ -99,15 +111,15 @@ void NativeControl::attach(HWND hwnd) {
 void NativeControl::adoptPart(HWND part) {
   if (!part) return;
   part_ = part;
-  SetPropW(part_, kPartOwnerProp, this);
+  partOwners()[part_] = this;
 }
 
 void NativeControl::windowDestroyed() {
-  if (part_ && IsWindow(part_)) RemovePropW(part_, kPartOwnerProp);
+  if (part_) partOwners().erase(part_);
   part_ = nullptr;
   clearWindowName(hwnd_);
   clearColors(hwnd_);
-  RemovePropW(hwnd_, kPeerProp);
+  peers().erase(hwnd_);
   if (original_) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
   }
@@ -118,9 +130,9 @@ void NativeControl::changed(Property property) {
   if (hwnd_) apply(property);
 }
 
+// Colours need nothing here: attach() published them and painting asks the model.
 void NativeControl::applyAll() {
-  for (Property p : {Property::Font, Property::Text, Property::Hint, Property::Enabled,
-                     Property::TextColor}) {
+  for (Property p : {Property::Font, Property::Text, Property::Hint, Property::Enabled}) {
     apply(p);
   }
 }
