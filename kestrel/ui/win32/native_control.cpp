@@ -265,6 +265,9 @@ LRESULT CALLBACK NativeControl::windowProc(HWND hwnd, UINT message, WPARAM wPara
   }
   LRESULT result = 0;
   try {
+    if (peer->form_ && peer->form_ != peer) {
+      peer->form_->tooltips().relay(hwnd, message, wParam, lParam);
+    }
     if (peer->reflect(message, wParam, lParam, result)) return result;
     if (peer->handleMessage(message, wParam, lParam, result)) return result;
   } catch (const std::exception& e) {

@@ -29,7 +29,7 @@ void Tooltips::sync(HWND control, const Control& model) {
   std::wstring text = kestrel::win32::widen(model.hint());
   TOOLINFOW info{};
   info.cbSize = sizeof info;
-  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.uFlags = TTF_IDISHWND;
   info.hwnd = form_;
   info.uId = reinterpret_cast<UINT_PTR>(control);
   info.lpszText = text.data();
@@ -44,6 +44,15 @@ void Tooltips::sync(HWND control, const Control& model) {
   } else if (SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info))) {
     tools_.insert(control);
   }
+}
+
+void Tooltips::relay(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool mouse = (message >= WM_MOUSEFIRST && message <= WM_MBUTTONUP) || message == WM_NCMOUSEMOVE;
+  if (!mouse || !tools_.count(control)) return;
+  DWORD pos = GetMessagePos();
+  MSG msg{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()),
+          {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
+  SendMessageW(tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 }  // namespace kestrel::ui::win32

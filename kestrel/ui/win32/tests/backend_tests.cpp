@@ -533,6 +533,38 @@ TEST_F(Win32BackendTest, HintsAreTooltipsThatFollowTheModel) {
   EXPECT_EQ(tipText(tooltip, main, combo), "<none>");
 }
 
+// The tooltip learns of the pointer from the control's own window procedure: a pointer that
+// rests on a control with a hint brings up its tooltip.
+TEST_F(Win32BackendTest, PointerRestingOnAControlShowsItsTooltip) {
+  Showcase ui(form);
+  backend.show(form);
+  pump();
+  HWND main = hwnd(form), combo = hwnd(*ui.combo);
+  HWND tooltip = tooltipOf(main);
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_FALSE(IsWindowVisible(tooltip));
+
+  RECT r = screenRect(combo);
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  POINT inside = centre;
+  ScreenToClient(combo, &inside);
+  SendMessageW(combo, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (!IsWindowVisible(tooltip) && GetTickCount64() < deadline) {
+    pump();
+    Sleep(10);
+  }
+  ASSERT_TRUE(IsWindowVisible(tooltip)) << "no tooltip over the drop-down list";
+  wchar_t text[256] = {};
+  TOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.lpszText = text;
+  ASSERT_TRUE(SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+  EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(combo));
+  EXPECT_EQ(kestrel::win32::narrow(text), "Выберите из этого списка Ваш логин Steam");
+}
+
 TEST_F(Win32BackendTest, StatusBarPanelsAndTexts) {
   Showcase ui(form);
   backend.realize(form, nullptr);
