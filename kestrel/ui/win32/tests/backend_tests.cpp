@@ -671,6 +671,16 @@ TEST_F(Win32BackendTest, LabelWithoutASizeTakesTheSizeOfItsText) {
   EXPECT_GT(size.cx, 150);
   EXPECT_GE(size.cy, 21);
   EXPECT_LT(size.cy, 40);
+
+  // A marker appended later widens it; a smaller font shrinks it again.
+  label.setText("Kestrel - о программе*");
+  SIZE marked = clientOf(hwnd(label));
+  EXPECT_GT(marked.cx, size.cx);
+  EXPECT_EQ(marked.cy, size.cy);
+  label.setFont({11, false});
+  SIZE small = clientOf(hwnd(label));
+  EXPECT_LT(small.cx, marked.cx);
+  EXPECT_LT(small.cy, marked.cy);
 }
 
 }  // namespace
