@@ -56,4 +56,18 @@ void KestrelTest::chooseAccount(int index) {
       << "the page control stayed disabled after choosing an account";
 }
 
+void KestrelTest::buildPage(int index) {
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(pages);
+  ASSERT_TRUE(e2e::buildPage(pages, index)) << "page " << index << " was not built";
+}
+
+void KestrelTest::showPage(int index) {
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(pages);
+  chooseTab(pages, index);
+  ASSERT_TRUE(waitUntil([&] { return tabSelection(pages) == index; }))
+      << "tab " << index << " was not shown";
+}
+
 }  // namespace kestrel::e2e

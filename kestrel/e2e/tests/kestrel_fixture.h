@@ -38,6 +38,10 @@ class KestrelTest : public ::testing::Test {
   HWND control(const std::wstring& name);
   // Picks the account at `index` of LoginSel and waits until the tabs are unlocked.
   void chooseAccount(int index);
+  // Has the page at `index` built without showing it (readable while the tabs are locked).
+  void buildPage(int index);
+  // Picks the tab at `index`, as a user does, and waits until its page is shown.
+  void showPage(int index);
 
   ScratchFolder steam_;
   std::unique_ptr<KestrelApp> app_;

@@ -40,6 +40,7 @@ TEST_F(KestrelTest, StartsWithoutSteamAndClosesAfterYes) {
   // Without Steam nothing can be chosen: the tabs stay locked.
   EXPECT_TRUE(comboItems(control(L"LoginSel")).empty());
   EXPECT_FALSE(IsWindowEnabled(control(L"FormControl")));
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))), "NOTINSTALLED");
 
   EXPECT_TRUE(app_->closeConfirmed());

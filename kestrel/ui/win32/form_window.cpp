@@ -72,7 +72,7 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
     NativeControl& created = *peer;
     controls_.push_back(std::move(peer));
     created.applyAll();
-    build(*child, created);
+    if (!created.buildsChildrenLater()) build(*child, created);
   }
 }
 

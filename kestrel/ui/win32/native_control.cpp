@@ -182,16 +182,26 @@ void NativeControl::apply(Property property) {
   }
 }
 
-void NativeControl::containerResized(int dw, int dh) {
-  for (auto& child : model_.children()) {
+namespace {
+// A child with a window passes its own growth on to its children when its window follows the
+// new bounds; one without a window yet (on a page not shown so far) passes it on here, so its
+// controls stand where they belong once they are built.
+void resizeAnchoredChildren(Control& container, int dw, int dh) {
+  for (auto& child : container.children()) {
     const Anchors& a = child->anchors();
     if (!a.right && !a.bottom) continue;
-    Rect b = child->bounds();
+    Rect before = child->bounds();
+    Rect b = before;
     if (a.right) (a.left ? b.width : b.left) += dw;
     if (a.bottom) (a.top ? b.height : b.top) += dh;
     child->setBounds(b);
+    int grewW = b.width - before.width, grewH = b.height - before.height;
+    if (!child->peer() && (grewW || grewH)) resizeAnchoredChildren(*child, grewW, grewH);
   }
 }
+}  // namespace
+
+void NativeControl::containerResized(int dw, int dh) { resizeAnchoredChildren(model_, dw, dh); }
 
 Rgb NativeControl::containerBackground() const {
   for (const Control* c = &model_; c; c = c->parent()) {

@@ -68,7 +68,9 @@ void PageControlWindow::showActive() {
   int active = pages().activeIndex();
   // Show the new page before hiding the old one, so nothing behind them flashes.
   for (size_t i = 0; i < sheets_.size(); ++i) {
-    if (static_cast<int>(i) == active) ShowWindow(sheets_[i]->hwnd(), SW_SHOWNA);
+    if (static_cast<int>(i) != active) continue;
+    sheets_[i]->buildContents();
+    ShowWindow(sheets_[i]->hwnd(), SW_SHOWNA);
   }
   for (size_t i = 0; i < sheets_.size(); ++i) {
     if (static_cast<int>(i) != active) ShowWindow(sheets_[i]->hwnd(), SW_HIDE);
@@ -91,6 +93,15 @@ void PageControlWindow::apply(Property property) {
     default:
       NativeControl::apply(property);
   }
+}
+
+bool PageControlWindow::handleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  static const UINT buildPage = RegisterWindowMessageW(kBuildPageMessage);
+  if (message != buildPage || buildPage == 0) return false;
+  bool known = wParam < sheets_.size();
+  if (known) sheets_[wParam]->buildContents();
+  result = known ? 1 : 0;
+  return true;
 }
 
 bool PageControlWindow::onNotify(const NMHDR& header, LRESULT& result) {

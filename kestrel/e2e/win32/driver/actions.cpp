@@ -23,6 +23,14 @@ void chooseTab(HWND tabs, int index) {
   PostMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
 }
 
+bool buildPage(HWND tabs, int index) {
+  static const UINT message = RegisterWindowMessageW(L"Kestrel.BuildPage");
+  DWORD_PTR built = 0;
+  return SendMessageTimeoutW(tabs, message, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 5000,
+                             &built) &&
+         built == 1;
+}
+
 void typeText(HWND edit, const std::wstring& text) {
   // A single-line edit sends EN_CHANGE on WM_SETTEXT. Sent with a timeout: the text must be
   // carried across, which a posted message cannot do.

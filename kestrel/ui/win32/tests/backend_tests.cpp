@@ -115,12 +115,23 @@ TEST_F(Win32BackendTest, EveryWindowCarriesItsControlsNameAndText) {
   backend.realize(form, nullptr);
   HWND main = hwnd(form);
 
-  std::multiset<std::string> names{windowName(main)};
-  EnumChildWindows(main, collectName, reinterpret_cast<LPARAM>(&names));
-  EXPECT_EQ(names, (std::multiset<std::string>{
-                       "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
-                       "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
-                       "A_Icon", "SteamInstallInfo", "PS_RSteamPath", "KestrelStatus"}));
+  auto names = [&] {
+    std::multiset<std::string> found{windowName(main)};
+    EnumChildWindows(main, collectName, reinterpret_cast<LPARAM>(&found));
+    return found;
+  };
+  // The second page's controls get their windows when it is first shown.
+  EXPECT_EQ(names(), (std::multiset<std::string>{
+                         "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
+                         "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
+                         "A_Icon", "KestrelStatus"}));
+  ui.pages->setActiveIndex(1);
+  ui.pages->setActiveIndex(0);
+  ui.pages->setActiveIndex(1);
+  EXPECT_EQ(names(), (std::multiset<std::string>{
+                         "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
+                         "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
+                         "A_Icon", "SteamInstallInfo", "PS_RSteamPath", "KestrelStatus"}));
 
   struct Case {
     const char* name;
@@ -270,6 +281,7 @@ TEST_F(Win32BackendTest, ComboMirrorsTheModelAndAKeyPressChoosesThroughTheModel)
 
 TEST_F(Win32BackendTest, ColorsReachTheControlsThroughTheirParents) {
   Showcase ui(form);
+  ui.pages->setActiveIndex(1);  // the group box and its label are on the second page
   backend.realize(form, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   auto brushColor = [](LRESULT brush) {
@@ -366,6 +378,77 @@ TEST_F(Win32BackendTest, ChangingTheTabShowsItsSheetAndRunsTheHandler) {
   EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(GetWindowLongPtrW(first, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
   EXPECT_EQ(changes, 1);
+}
+
+// What the program did to a page's controls before the page was first shown is there when
+// its windows are built, whatever the kind of control and however deep it sits.
+TEST_F(Win32BackendTest, APageShownLateShowsTheStateItsControlsHaveThen) {
+  Showcase ui(form);
+  auto& second = *ui.pages->sheets()[1];
+  auto& drop = ui.group->add<ComboBox>("SteamLanguage");
+  drop.setBounds({16, 44, 120, 21});
+  drop.setItems({"russian", "english"});
+  auto& box = second.add<CheckBox>("CleanBlobs");
+  box.setText("Удалить блобы");
+  box.setBounds({8, 120, 150, 17});
+  auto& list = second.add<ListBox>("BU_BkList2");
+  list.setBounds({8, 150, 200, 60});
+  // Stretches with the group box, which stretches with the page.
+  auto& wide = ui.group->add<Label>("PS_WarningMsg");
+  wide.setBounds({16, 70, 200, 13});
+  wide.setAnchors({true, true, true, false});
+  ui.group->setAnchors({true, true, true, false});
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form);
+  ASSERT_EQ(hwnd(*ui.group), nullptr) << "the second page was built before it was shown";
+
+  // Changes while the page has no windows, and the page control growing by 40 pixels.
+  ui.path->setText("D:\\Games\\Steam\\");
+  ui.path->setTextColor(colors::Green);
+  drop.setSelectedIndex(1);
+  box.setChecked(true);
+  box.setEnabled(false);
+  list.setItems({"config.cfg.2009", "autoexec.cfg.2010"});
+  list.setSelectedIndex(1);
+  Rect pages = ui.pages->bounds();
+  ui.pages->setBounds({pages.left, pages.top, pages.width + 40, pages.height});
+
+  ui.pages->setActiveIndex(1);
+  HWND path = findNamed(main, "PS_RSteamPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(textOf(path), "D:\\Games\\Steam\\");
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(path, L"TextColor")), RGB(0, 128, 0) | 0x01000000u);
+  EXPECT_EQ(SendMessageW(findNamed(main, "SteamLanguage"), CB_GETCURSEL, 0, 0), 1);
+  HWND check = findNamed(main, "CleanBlobs");
+  EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_FALSE(IsWindowEnabled(check));
+  HWND listWindow = findNamed(main, "BU_BkList2");
+  EXPECT_EQ(SendMessageW(listWindow, LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(listWindow, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(clientOf(hwnd(*ui.group)).cx, 340);
+  EXPECT_EQ(clientOf(findNamed(main, "PS_WarningMsg")).cx, 240);
+}
+
+// A driver can have a page built without showing it or changing the model.
+TEST_F(Win32BackendTest, TheBuildPageMessageBuildsAPageUnseen) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND tabs = hwnd(*ui.pages);
+  UINT buildPage = RegisterWindowMessageW(L"Kestrel.BuildPage");
+  ASSERT_EQ(findNamed(hwnd(form), "PS_RSteamPath"), nullptr);
+
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 1, 0), 1);
+  HWND path = findNamed(hwnd(form), "PS_RSteamPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(textOf(path), "C:\\Steam\\");
+  EXPECT_FALSE(IsWindowVisible(hwnd(*ui.pages->sheets()[1])));
+  EXPECT_EQ(ui.pages->activeIndex(), 0);
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 1, 0), 1);  // once is enough; again builds nothing
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 7, 0), 0);
+  std::multiset<std::string> names;
+  EnumChildWindows(hwnd(form), collectName, reinterpret_cast<LPARAM>(&names));
+  EXPECT_EQ(names.count("PS_RSteamPath"), 1u);
 }
 
 TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
