@@ -78,6 +78,12 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
 
 void FormWindow::placeInitially() {
   applySize();
+  building_ = false;
+  lastClient_ = clientSize(hwnd());
+  lastOuter_ = outerSize(hwnd());
+  sized();
+  // Controls may still change the form's size (a second row of tabs) before it is centred.
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
   RECT area;
   Size outer = outerSize(hwnd());
   RECT ownerRect;
@@ -90,10 +96,6 @@ void FormWindow::placeInitially() {
   int left = area.left + (area.right - area.left - outer.width) / 2;
   int top = area.top + (area.bottom - area.top - outer.height) / 2;
   SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  building_ = false;
-  lastClient_ = clientSize(hwnd());
-  lastOuter_ = outerSize(hwnd());
-  sized();
 }
 
 void FormWindow::applySize() {

@@ -40,6 +40,8 @@ class NativeControl : public ControlPeer {
   // A control whose children's windows are built later than its own (a page, when it is
   // first shown): the form does not build them with it.
   virtual bool buildsChildrenLater() const { return false; }
+  // The form has been built and sized, and is about to be placed on the screen.
+  virtual void formPlaced() {}
   // The colour behind this control's children.
   Rgb containerBackground() const;
 

@@ -27,6 +27,7 @@ class PageControlWindow : public NativeControl {
   void sheetCaptionChanged(TabSheetWindow& sheet);
   void applyAll() override;
   bool onNotify(const NMHDR& header, LRESULT& result) override;
+  void formPlaced() override;
 
  protected:
   void apply(Property property) override;
@@ -35,6 +36,9 @@ class PageControlWindow : public NativeControl {
  private:
   void layout();
   void showActive();
+  void pick(int index);
+  std::vector<RECT> buttonRects();
+  int tabAt(POINT point);
 
   std::vector<TabSheetWindow*> sheets_;
   RECT display_{};

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 
@@ -21,6 +22,13 @@ void choose(HWND combo, int index) {
 void chooseTab(HWND tabs, int index) {
   // TCM_SETCURFOCUS notifies the parent (TCN_SELCHANGING, TCN_SELCHANGE); TCM_SETCURSEL does not.
   PostMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+}
+
+void clickTab(HWND tabs, int index) {
+  RECT r = tabRect(tabs, index);
+  LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(tabs, WM_LBUTTONUP, 0, centre);
 }
 
 bool buildPage(HWND tabs, int index) {

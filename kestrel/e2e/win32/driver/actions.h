@@ -14,6 +14,8 @@ void click(HWND button);
 void choose(HWND combo, int index);
 // Picks a tab: the tab control tells its parent, as on a mouse click.
 void chooseTab(HWND tabs, int index);
+// Clicks a tab where it is shown, as a user does with the mouse.
+void clickTab(HWND tabs, int index);
 // Kestrel builds a page's controls when the page is first shown. This has the page control
 // build them without showing the page or changing anything else, the way to read a page of a
 // window whose tabs are still locked. Sent, not posted: it returns once the page is built.

@@ -34,6 +34,14 @@ std::wstring comboSelectedText(HWND combo);
 int tabCount(HWND tabs);
 int tabSelection(HWND tabs);
 std::wstring tabCaption(HWND tabs, int index);
+// Where the tab is shown, in the tab control's client coordinates; empty when unknown.
+RECT tabRect(HWND tabs, int index);
+int tabRowCount(HWND tabs);
+// The page window of the selected tab: the visible named child of the tab control; null when
+// none is shown.
+HWND shownPage(HWND tabs);
+// The named windows directly inside `parent`.
+std::vector<HWND> namedChildWindows(HWND parent);
 
 // Status bar panels.
 int statusPanelCount(HWND statusBar);

@@ -1,7 +1,8 @@
 // Brings a freshly started Kestrel into a state worth looking at and leaves it there, painted,
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
-//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path>
+//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | config-editor |
+//                  fps-configs | backups>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -54,6 +55,17 @@ bool troubleshooting() {
   return shown;
 }
 
+// The demo Steam installation, an account chosen and the tab at `tab` shown.
+bool tabScene(int tab) {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, tab);
+  app.process().release();
+  return shown;
+}
+
 bool about() {
   CreateDirectoryW(kSteam.c_str(), nullptr);
   prepareSteam(kSteam);
@@ -96,10 +108,15 @@ int wmain(int argc, wchar_t** argv) {
       {L"troubleshooting", troubleshooting},
       {L"about", about},
       {L"empty-settings", emptySettings},
-      {L"cyrillic-path", cyrillicPath}};
+      {L"cyrillic-path", cyrillicPath},
+      {L"config-editor", [] { return tabScene(1); }},
+      {L"fps-configs", [] { return tabScene(3); }},
+      {L"backups", [] { return tabScene(4); }}};
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
-    std::fprintf(stderr, "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path>\n");
+    std::fprintf(stderr,
+                 "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
+                 "config-editor|fps-configs|backups>\n");
     return 2;
   }
   try {

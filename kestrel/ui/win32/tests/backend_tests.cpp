@@ -4,9 +4,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dispatch.h"
@@ -449,6 +451,72 @@ TEST_F(Win32BackendTest, TheBuildPageMessageBuildsAPageUnseen) {
   std::multiset<std::string> names;
   EnumChildWindows(hwnd(form), collectName, reinterpret_cast<LPARAM>(&names));
   EXPECT_EQ(names.count("PS_RSteamPath"), 1u);
+}
+
+// Five captions wider than the page control take a second row of tabs: the rows stay put
+// whichever tab is picked, the first row lies against the pages, and the form and the page
+// control grow by the second row so that the pages keep the room of a single row.
+TEST_F(Win32BackendTest, ASecondRowOfTabsStaysPutAndCostsThePagesNoRoom) {
+  struct Window {
+    Form form{"MWindow"};
+    PageControl* pages = nullptr;
+    explicit Window(const std::vector<const char*>& captions) {
+      form.setClientSize({498, 463});
+      pages = &form.add<PageControl>("FormControl");
+      pages->setBounds({8, 35, 481, 409});
+      pages->setAnchors({true, true, true, true});
+      int n = 0;
+      for (const char* caption : captions) pages->addSheet("Page" + std::to_string(n++), caption);
+    }
+  };
+  Window oneRow({"A", "B", "C", "D", "E"});
+  Window five({"Графические настройки", "Редактор конфигов", "Устранение проблем", "FPS-конфиги",
+               "Резервные копии"});
+  int changes = 0;
+  five.pages->onChange = [&] { ++changes; };
+  backend.realize(oneRow.form, nullptr);
+  backend.realize(five.form, nullptr);
+  HWND tabs = hwnd(*five.pages);
+  auto rect = [&](int i) {
+    RECT r{};
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    return r;
+  };
+  ASSERT_EQ(SendMessageW(hwnd(*oneRow.pages), TCM_GETROWCOUNT, 0, 0), 1);
+  int rows = static_cast<int>(SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0));
+  int secondRow = 0;
+  for (int i = 1; i < 5; ++i) secondRow = std::max<int>(secondRow, rect(0).top - rect(i).top);
+  if (rows > 1) {
+    EXPECT_GT(secondRow, 15) << "the first row lies against the pages, below the second";
+  }
+  EXPECT_EQ(clientOf(hwnd(five.form)).cy, 463 + secondRow);
+  EXPECT_EQ(clientOf(tabs).cy, 409 + secondRow);
+  EXPECT_EQ(five.pages->bounds().height, 409 + secondRow);
+  EXPECT_EQ(clientOf(hwnd(*five.pages->sheets()[0])).cy,
+            clientOf(hwnd(*oneRow.pages->sheets()[0])).cy);
+
+  std::vector<RECT> before;
+  for (int i = 0; i < 5; ++i) before.push_back(rect(i));
+  RECT last = rect(4);
+  SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM((last.left + last.right) / 2, (last.top + last.bottom) / 2));
+  SendMessageW(tabs, WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(five.pages->activeIndex(), 4);
+  EXPECT_EQ(changes, 1);
+  EXPECT_NE(GetWindowLongPtrW(hwnd(*five.pages->sheets()[4]), GWL_STYLE) & WS_VISIBLE, 0);
+  for (int i = 0; i < 5; ++i) {
+    RECT now = rect(i);
+    EXPECT_TRUE(EqualRect(&now, &before[static_cast<size_t>(i)])) << "tab " << i << " moved";
+  }
+  TCHITTESTINFO hit{};
+  RECT first = rect(0);
+  hit.pt = {(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+  EXPECT_EQ(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0);
+  SendMessageW(tabs, WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(five.pages->activeIndex(), 3);
+  EXPECT_EQ(changes, 2);
+  backend.unrealize(oneRow.form);
+  backend.unrealize(five.form);
 }
 
 TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
