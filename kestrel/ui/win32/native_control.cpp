@@ -175,7 +175,10 @@ void NativeControl::apply(Property property) {
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case Property::Font:
-      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font())), TRUE);
+      // A window not on screen yet (being built, on a hidden page) is drawn whole when it
+      // shows: asking it to redraw now only costs invalidations.
+      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font())),
+                   IsWindowVisible(hwnd_));
       break;
     default:
       break;
