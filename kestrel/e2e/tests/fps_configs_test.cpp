@@ -52,6 +52,9 @@ TEST_F(FpsConfigsTest, EachConfigShowsItsDescription) {
   };
   HWND list = control(L"FP_ConfigSel");
   HWND description = control(L"FP_Description");
+  SIZE introduction = outerSize(control(L"FP_TopLabel"));
+  EXPECT_EQ(introduction.cx, 467);
+  EXPECT_EQ(introduction.cy, 84);
   ASSERT_EQ(comboItems(list).size(), 4u);
   EXPECT_EQ(comboSelection(list), -1);
   EXPECT_EQ(textOf(description), L"");

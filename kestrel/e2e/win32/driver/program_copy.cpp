@@ -41,12 +41,14 @@ void copy(const std::wstring& from, const std::wstring& to) {
 
 }  // namespace
 
-KestrelCopy::KestrelCopy(const std::wstring& leaf) : folder_(leaf) {
+void copyProgramInto(const std::wstring& folder) {
   // The program, and the data files as the build put them beside it.
   const std::wstring built = kestrelExecutable();
   const std::wstring builtFolder = built.substr(0, built.find_last_of(L"\\/") + 1);
-  copy(built, folder() + L"kestrel.exe");
-  for (const std::wstring& name : shippedDataFiles()) copy(builtFolder + name, folder() + name);
+  copy(built, folder + L"kestrel.exe");
+  for (const std::wstring& name : shippedDataFiles()) copy(builtFolder + name, folder + name);
 }
+
+KestrelCopy::KestrelCopy(const std::wstring& leaf) : folder_(leaf) { copyProgramInto(folder()); }
 
 }  // namespace kestrel::e2e

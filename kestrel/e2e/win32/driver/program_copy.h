@@ -20,6 +20,10 @@ std::vector<std::wstring> shippedDataFiles();
 // The bytes of a file, or nothing when it cannot be read.
 std::optional<std::string> readBytes(const std::wstring& path);
 
+// Copies kestrel.exe and the shipped data files into an existing folder (ending in a
+// backslash).
+void copyProgramInto(const std::wstring& folder);
+
 class KestrelCopy {
  public:
   // `leaf` names the program folder (a blank in it is welcome: paths must survive it).
