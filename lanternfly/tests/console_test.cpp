@@ -25,7 +25,7 @@ const ConsoleObjectCase kConsoleObjects[] = {
 
 TEST_F(ConsoleTest, RegistersExactlyTheFourObjects)
 {
-    EXPECT_EQ(host.ConsoleNames(), (std::vector<std::string>{"tv_autorecord_match", "tv_recorder_about",
+    EXPECT_EQ(host.PluginConsoleNames(), (std::vector<std::string>{"tv_autorecord_match", "tv_recorder_about",
                                                              "tv_recorder_dir", "tv_recorder_version"}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(ConsoleTest, AboutPrintsFourLinesWithTheConstantVersion)
 TEST_F(ConsoleTest, UnregisteredAfterUnload)
 {
     host.Unload();
-    EXPECT_TRUE(host.ConsoleNames().empty());
+    EXPECT_TRUE(host.PluginConsoleNames().empty());
     EXPECT_FALSE(host.RunCommand("tv_recorder_about"));
 }
 
