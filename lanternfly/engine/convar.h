@@ -70,8 +70,9 @@ void ConVar_Unregister();
 class ConCommandBase
 {
 public:
-    // Queued for registration at once; a ConVar queues itself when it is created.
+    // Not queued yet: a ConVar queues itself once its value is set up.
     ConCommandBase() = default;
+    // Queued for registration at once.
     ConCommandBase(const char *pName, const char *pHelpString, int flags);
     virtual ~ConCommandBase();                                      // slots 0, 1
 
@@ -96,10 +97,6 @@ public:
     const char *m_pszName = nullptr;    // offset 24
     const char *m_pszHelpString = nullptr;  // offset 32
     int m_nFlags = 0;                   // offset 40
-
-private:
-    friend void ConVar_Register(int nCVarFlag, IConCommandBaseAccessor *pAccessor);
-    friend void ConVar_Unregister();
 };
 
 // 21 slots in the main table, the IConVar table at offset 48, 144 bytes.
