@@ -17,6 +17,10 @@
 namespace kestrel::graphics {
 class GraphicsTab;
 }
+namespace kestrel::backups {
+class FpsConfigTab;
+class BackupsTab;
+}
 
 namespace kestrel::shell {
 
@@ -72,6 +76,8 @@ class TMWindow : public steam::Session {
   ui::MenuItem* showEdHint_ = nullptr;
   std::unique_ptr<SteamInstallInfo> installInfo_;
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
+  std::unique_ptr<backups::FpsConfigTab> fpsConfigTab_;
+  std::unique_ptr<backups::BackupsTab> backupsTab_;
 
   std::string steamFolder_;
   ui::Size storedSize_;

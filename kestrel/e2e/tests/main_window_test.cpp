@@ -48,8 +48,7 @@ TEST_F(MainWindowTest, ChoosingAnAccountUnlocksTheTabs) {
   EXPECT_EQ(comboSelection(accounts), bob);
   EXPECT_EQ(colorProperty(accounts, L"Background"), kWhite);
   EXPECT_EQ(show(statusPanelText(status, 1)), "Все системы работают в штатном режиме.");
-  showPage(2);
-  EXPECT_TRUE(IsWindowVisible(control(L"PS_RSteamLogin")));
+  openTab(2, L"PS_RSteamLogin");
   EXPECT_EQ(show(textOf(control(L"PS_RSteamLogin"))), "bob");
 
   // Another account: the same state, the new name.
