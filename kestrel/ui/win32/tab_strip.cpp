@@ -147,7 +147,7 @@ void paintTabStrip(HWND tabs, HDC dc, Rgb background) {
     }
     // A tab of the front row opens into the pane.
     bool front = r.bottom == pane;
-    if (isSelected && front) r.bottom += 1;
+    if (isSelected && front) r.bottom += theme ? 1 : 2;  // over the pane's top edge
     if (theme) {
       int state = !enabled ? TIS_DISABLED : isSelected ? TIS_SELECTED : TIS_NORMAL;
       RECT drawn = r;
