@@ -55,6 +55,16 @@ class FileSystem {
   // Creates or replaces the file (not a read-only, hidden or system one); each line is followed
   // by CR LF.
   virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;
+
+  // --- Replacing a file whole or not at all.
+
+  // Writes the lines (each followed by CR LF) into a new file beside `path` and only once it
+  // is complete puts it in the place of the old one, so a failure part-way (disk full, no
+  // rights, the file in use) leaves the old file as it was and nothing beside it. Refuses the
+  // files writeLines refuses (read-only, hidden, system) and a folder. Failures throw FileError
+  // with the platform's text.
+  virtual void writeLinesAtomically(std::string_view path,
+                                    const std::vector<std::string>& lines) = 0;
 };
 
 }  // namespace kestrel::platform

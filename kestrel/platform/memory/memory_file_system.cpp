@@ -41,6 +41,9 @@ namespace {
 const char* const kFileNotFound = "The system cannot find the file specified.";
 const char* const kPathNotFound = "The system cannot find the path specified.";
 const char* const kAccessDenied = "Access is denied.";
+const char* const kDiskFull = "There is not enough space on the disk.";
+const char* const kInUse =
+    "The process cannot access the file because it is being used by another process.";
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -235,6 +238,47 @@ void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::
   node->attributes |= attributes::Archive;
 }
 
+void MemoryFileSystem::writeLinesAtomically(std::string_view path,
+                                            const std::vector<std::string>& lines) {
+  auto parts = resolve(path);
+  if (parts.size() < 2 || (!path.empty() && isSeparator(path.back())))
+    throw FileError(kAccessDenied);
+  Node* folder = find({parts.begin(), parts.end() - 1});
+  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  Node* old = folder->child(parts.back());
+  if (old && (old->isDirectory() || (old->attributes & (attributes::ReadOnly | attributes::Hidden |
+                                                        attributes::System))))
+    throw FileError(kAccessDenied);
+  if (atomicWriteFailure_ == AtomicWriteStep::CreateTemporary) throw FileError(kAccessDenied);
+
+  std::string temporaryName;
+  do {
+    temporaryName = "~kst" + std::to_string(++temporaryCount_) + ".tmp";
+  } while (folder->child(temporaryName));
+  Node* temporary = &folder->add(temporaryName, attributes::Archive);
+  auto fail = [&](const char* text) {
+    folder->remove(temporary);
+    throw FileError(text);
+  };
+  std::string text = joinLinesCrLf(lines);
+  if (atomicWriteFailure_ == AtomicWriteStep::Write) {
+    temporary->content = text.substr(0, text.size() / 2);
+    fail(kDiskFull);
+  }
+  temporary->content = std::move(text);
+  if (atomicWriteFailure_ == AtomicWriteStep::Replace) fail(kInUse);
+  if (fails(parts, file_operation::Write)) fail(kAccessDenied);
+
+  // The new file takes the old one's name; the old one's place in the listing goes with it.
+  if (old) {
+    old->content = std::move(temporary->content);
+    old->attributes = attributes::Archive;
+    folder->remove(temporary);
+  } else {
+    temporary->name = parts.back();
+  }
+}
+
 void MemoryFileSystem::addFile(std::string_view path, std::string_view content,
                                std::uint32_t attrs) {
   auto parts = resolve(path);
@@ -284,6 +328,9 @@ void MemoryFileSystem::failFile(std::string_view path, unsigned operations) {
   failures_[foldedPath(resolve(path))] |= operations;
 }
 
-void MemoryFileSystem::clearFailures() { failures_.clear(); }
+void MemoryFileSystem::clearFailures() {
+  failures_.clear();
+  atomicWriteFailure_.reset();
+}
 
 }  // namespace kestrel::platform
