@@ -1,5 +1,6 @@
 #include "kestrel/shell/main_window.h"
 
+#include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 
 namespace kestrel::shell {
@@ -19,6 +20,7 @@ constexpr Page kPages[] = {
     {"TFBackUpRest", "Резервные копии"},
 };
 constexpr int kGraphicsPage = 0;
+constexpr int kConfigEditorPage = 1;
 constexpr int kProblemSolverPage = 2;
 
 constexpr ui::Size kClientSize{498, 463};
@@ -66,6 +68,8 @@ void TMWindow::BuildPages() {
 
   graphicsTab_ = std::make_unique<graphics::GraphicsTab>(*sheets[kGraphicsPage], platform_.registry,
                                                         dialogs_);
+  configEditorTab_ = std::make_unique<configeditor::ConfigEditorTab>(*sheets[kConfigEditorPage],
+                                                                    platform_, *this, dialogs_);
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
 }
 
