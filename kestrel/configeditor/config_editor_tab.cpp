@@ -31,6 +31,7 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
     switch (spec.kind) {
       case EditorControlKind::Grid:
         editor_ = &sheet.add<ui::ValueGrid>(name);
+        editor_->setBounds(spec.bounds);  // the column widths are meant for this width
         editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
                             {std::string(kValueColumn.title), kValueColumn.width});
         control = editor_;

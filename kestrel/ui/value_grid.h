@@ -34,9 +34,14 @@ class ValueGrid : public Control {
   explicit ValueGrid(std::string name) : Control(ControlKind::ValueGrid, std::move(name)) {}
 
   const std::array<GridColumn, 2>& columns() const { return columns_; }
+  // The widths are meant for the grid's width at this moment (set its bounds first): when the
+  // grid grows or shrinks from there, the value column grows or shrinks with it.
   void setColumns(GridColumn name, GridColumn value) {
+    columnsDesignWidth_ = bounds().width;
     set(columns_, {std::move(name), std::move(value)}, Property::Items);
   }
+  // The grid's width the columns were given for; 0 when they were set before the bounds.
+  int columnsDesignWidth() const { return columnsDesignWidth_; }
 
   std::size_t rowCount() const { return rows_.size(); }
   const std::vector<GridRow>& rows() const { return rows_; }
@@ -87,6 +92,7 @@ class ValueGrid : public Control {
   void endBatch();
 
   std::array<GridColumn, 2> columns_;
+  int columnsDesignWidth_ = 0;
   std::vector<GridRow> rows_;
   int cursorRow_ = -1;
   int cursorColumn_ = kNameColumn;
