@@ -21,6 +21,10 @@ std::wstring kestrelExecutable() {
 KestrelApp::KestrelApp(const std::wstring& arguments, const std::wstring& workingFolder)
     : program_(kestrelExecutable(), arguments, workingFolder) {}
 
+KestrelApp::KestrelApp(const std::wstring& exe, const std::wstring& arguments,
+                       const std::wstring& workingFolder)
+    : program_(exe, arguments, workingFolder) {}
+
 HWND KestrelApp::mainWindowNow() const { return topLevelByName(program_.id(), L"MWindow"); }
 
 bool KestrelApp::mainWindowVisible() const {

@@ -18,6 +18,9 @@ std::wstring kestrelExecutable();
 class KestrelApp {
  public:
   explicit KestrelApp(const std::wstring& arguments = {}, const std::wstring& workingFolder = {});
+  // Starts the program at `exe` (a copy of kestrel.exe elsewhere, say).
+  KestrelApp(const std::wstring& exe, const std::wstring& arguments,
+             const std::wstring& workingFolder);
 
   Program& process() { return program_; }
 
