@@ -126,7 +126,11 @@ class ValueGridControl : public NativeControl {
         return true;
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
-        commitEditor();
+        // A refused name keeps the box, and the cursor with it.
+        if (!commitEditor()) {
+          result = 0;
+          return true;
+        }
         cursorToPoint(lParam);
         if (message == WM_LBUTTONDBLCLK) {
           callOriginal(message, wParam, lParam);
@@ -138,8 +142,10 @@ class ValueGridControl : public NativeControl {
       case WM_VSCROLL:
       case WM_HSCROLL:
       case WM_MOUSEWHEEL:
-        commitEditor();  // the box would stay where the cell was
-        return false;
+        // The box would stay where the cell was: it closes first, or nothing scrolls.
+        if (commitEditor()) return false;
+        result = 0;
+        return true;
       case WM_SETFOCUS:
       case WM_KILLFOCUS:
         invalidateRow(grid().cursorRow());  // the cursor cell shows whether the grid has focus
