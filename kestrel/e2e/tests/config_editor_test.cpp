@@ -153,9 +153,10 @@ TEST_F(ConfigEditorTest, LoadEditWithTheKeyboardAndSaveWithABackup) {
       L"bind w \"+forward\"\r\n"
       L"fps_max 120\r\n"
       L"say_team \"Медик здесь!\"\r\n");
-  EXPECT_TRUE(waitUntil([&] { return steam_.readFile(cfg(L"autoexec.cfg")) == saved; }))
-      << "the file holds: " << steam_.readFile(cfg(L"autoexec.cfg")).value_or("<nothing>");
+  // Read once the save is done: a reader holding the file open would make the replace fail.
+  ASSERT_TRUE(waitForIdle(main));
   expectNoDialog();
+  EXPECT_EQ(steam_.readFile(cfg(L"autoexec.cfg")), saved);
   EXPECT_EQ(namesIn(steam_, gameConfigFolder(L"alice")), std::vector<std::wstring>{L"autoexec.cfg"});
 
   // The backup: the file as it was, under its name, a dot and a stamp of digits.

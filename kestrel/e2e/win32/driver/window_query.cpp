@@ -255,6 +255,12 @@ HWND focusedWindowOf(HWND window) {
   return info.hwndFocus;
 }
 
+bool waitForIdle(HWND window, DWORD timeoutMs) {
+  // A sent message is handled only where the thread takes messages.
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
+}
+
 LONG_PTR styleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 LONG_PTR exStyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
 

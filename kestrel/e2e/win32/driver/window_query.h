@@ -61,6 +61,9 @@ RECT gridCellRect(HWND grid, int row, int column);
 
 // The window that has the keyboard focus in the thread that owns `window`; null for none.
 HWND focusedWindowOf(HWND window);
+// Returns once the thread of `window` has finished what it was doing and takes messages again
+// (a handler has run to its end, or waits in a dialog); false when it did not in time.
+bool waitForIdle(HWND window, DWORD timeoutMs = 10000);
 
 LONG_PTR styleOf(HWND window);
 LONG_PTR exStyleOf(HWND window);
