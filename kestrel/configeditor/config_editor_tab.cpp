@@ -25,13 +25,13 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
       {"CE_Load", &ConfigEditorTab::CE_LoadClick},
       {"CE_Save", &ConfigEditorTab::CE_SaveClick},
   };
-  for (const EditorControl& spec : editorControls()) {
-    std::string name(spec.name);
+  for (const EditorControl& entry : editorControls()) {
+    std::string name(entry.name);
     ui::Control* control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
       case EditorControlKind::Grid:
         editor_ = &sheet.add<ui::ValueGrid>(name);
-        editor_->setBounds(spec.bounds);  // the column widths are meant for this width
+        editor_->setBounds(entry.bounds);  // the column widths are meant for this width
         editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
                             {std::string(kValueColumn.title), kValueColumn.width});
         control = editor_;
@@ -49,16 +49,16 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
       case EditorControlKind::Button: {
         auto& button = sheet.add<ui::Button>(name);
         for (auto [buttonName, handler] : clicks) {
-          if (buttonName == spec.name) button.onClick = [this, h = handler] { (this->*h)(); };
+          if (buttonName == entry.name) button.onClick = [this, h = handler] { (this->*h)(); };
         }
         control = &button;
         break;
       }
     }
-    control->setBounds(spec.bounds);
-    control->setText(std::string(spec.caption));
-    control->setHint(std::string(spec.hint));
-    control->setAnchors(spec.anchors);
+    control->setBounds(entry.bounds);
+    control->setText(std::string(entry.caption));
+    control->setHint(std::string(entry.hint));
+    control->setAnchors(entry.anchors);
   }
 }
 
