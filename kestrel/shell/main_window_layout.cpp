@@ -1,5 +1,7 @@
 #include "kestrel/shell/main_window.h"
 
+#include "kestrel/backups/backups_tab.h"
+#include "kestrel/backups/fps_tab.h"
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 
@@ -22,6 +24,8 @@ constexpr Page kPages[] = {
 constexpr int kGraphicsPage = 0;
 constexpr int kConfigEditorPage = 1;
 constexpr int kProblemSolverPage = 2;
+constexpr int kFpsConfigPage = 3;
+constexpr int kBackupsPage = 4;
 
 constexpr ui::Size kClientSize{498, 463};
 constexpr int kStatusHeight = 19;
@@ -71,6 +75,10 @@ void TMWindow::BuildPages() {
   configEditorTab_ = std::make_unique<configeditor::ConfigEditorTab>(*sheets[kConfigEditorPage],
                                                                     platform_, *this, dialogs_);
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
+  fpsConfigTab_ = std::make_unique<backups::FpsConfigTab>(*sheets[kFpsConfigPage], platform_,
+                                                          *this, dialogs_);
+  backupsTab_ = std::make_unique<backups::BackupsTab>(*sheets[kBackupsPage], platform_, *this,
+                                                      dialogs_);
 }
 
 void TMWindow::BuildStatusBar() {

@@ -83,19 +83,6 @@ bool ScratchFolder::exists(const std::wstring& relative) const {
   return GetFileAttributesW((path_ + relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::optional<std::string> ScratchFolder::readFile(const std::wstring& relative) const {
-  HANDLE file = CreateFileW((path_ + relative).c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  CloseHandle(file);
-  return bytes;
-}
-
 std::vector<std::wstring> ScratchFolder::listing(const std::wstring& relative) const {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW entry;

@@ -3,7 +3,6 @@
 // it when the test ends.
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,6 @@ class ScratchFolder {
   // Writes a file of these bytes, creating its folder.
   void makeFile(const std::wstring& relative, const std::string& bytes);
   bool exists(const std::wstring& relative) const;
-  // The bytes of a file below this folder; nothing when it cannot be read.
-  std::optional<std::string> readFile(const std::wstring& relative) const;
   // The entries directly under a folder, in the order the listing yields them.
   std::vector<std::wstring> listing(const std::wstring& relative) const;
 

@@ -21,9 +21,8 @@ std::wstring kestrelExecutable() {
 KestrelApp::KestrelApp(const std::wstring& arguments, const std::wstring& workingFolder)
     : program_(kestrelExecutable(), arguments, workingFolder) {}
 
-KestrelApp::KestrelApp(const std::wstring& exe, const std::wstring& arguments,
-                       const std::wstring& workingFolder)
-    : program_(exe, arguments, workingFolder) {}
+KestrelApp::KestrelApp(const ExecutablePath& exe, const std::wstring& arguments)
+    : program_(exe.path, arguments) {}
 
 HWND KestrelApp::mainWindowNow() const { return topLevelByName(program_.id(), L"MWindow"); }
 
