@@ -4,6 +4,8 @@
 # (build/windows/bench-prefix, this script's own). Two figures, each as a ratio to the bare
 # window: until the window is visible, and until the program has gone idle after its first
 # paint. Goal: visible at most 2.4 times the bare window.
+# Also the config editor: its line parser natively, and loading and saving a config of 10 000
+# and 100 000 lines under Wine.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
 set -euo pipefail
 trap 'echo "bench: failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
@@ -18,6 +20,14 @@ if [ -x "$plugin_bench" ]; then
   "$plugin_bench"
 else
   echo "== plugin: $plugin_bench is not built; skipped"
+fi
+
+parser_bench="$repo/build/native/kestrel/configeditor/bench/configeditor_parser_bench"
+if [ -x "$parser_bench" ]; then
+  echo "== config editor: the line parser alone, natively (goal: at least 200 MB/s)"
+  "$parser_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+else
+  echo "== config editor: $parser_bench is not built; skipped"
 fi
 
 echo "== Kestrel start-up under Wine (window visible; idle after the first paint), $reps starts each"
@@ -48,4 +58,12 @@ if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 2.4) }"; then
   echo "goal (visible ratio <= 2.4): met"
 else
   echo "goal (visible ratio <= 2.4): NOT met"
+fi
+
+io_bench="$build/kestrel/configeditor/bench/configeditor_io_bench.exe"
+if [ -f "$io_bench" ]; then
+  echo "== config editor: loading a config into the grid and saving it back under Wine"
+  wine "$io_bench" 5
+else
+  echo "== config editor: $io_bench is not built; skipped"
 fi
