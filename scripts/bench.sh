@@ -2,7 +2,10 @@
 # make bench: the plugin's event-path benchmark (when built) and Kestrel's start-up time
 # against a bare Win32 window, both started alternately under the same Wine prefix
 # (build/windows/bench-prefix, this script's own). Goal: Kestrel at most 1.5 times the bare window.
+# Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
+# files, half of them matching. Goal: at most 1.2 times del.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
+#   BENCH_DELETE_REPS=<n>  repetitions of each deletion (default 5)
 set -euo pipefail
 trap 'echo "bench: failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 cd "$(dirname "$0")/.."
@@ -23,7 +26,8 @@ kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/de
 [ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
 timer="$build/kestrel/e2e/bench/startup_timer.exe"
 bare="$build/kestrel/e2e/bench/bench_bare_window.exe"
-for f in "$kestrel_exe" "$timer" "$bare"; do
+delete_bench="$build/kestrel/e2e/bench/delete_bench.exe"
+for f in "$kestrel_exe" "$timer" "$bare" "$delete_bench"; do
   [ -f "$f" ] || { echo "bench: ${f:-kestrel.exe} is not built (make windows)" >&2; exit 1; }
 done
 
@@ -46,4 +50,13 @@ if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 1.5) }"; then
   echo "goal (ratio <= 1.5): met"
 else
   echo "goal (ratio <= 1.5): NOT met"
+fi
+
+echo "== Deleting by mask under Wine: 20000 files, half matching, ${BENCH_DELETE_REPS:-5} runs each"
+wine "$delete_bench" "${BENCH_DELETE_REPS:-5}" 20000 | tee "$build/bench-delete.txt"
+ratio=$(sed -n 's/^ratio .*: //p' "$build/bench-delete.txt" | tr -d '\r')
+if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 1.2) }"; then
+  echo "goal (ratio <= 1.2): met"
+else
+  echo "goal (ratio <= 1.2): NOT met"
 fi

@@ -17,6 +17,9 @@
 namespace kestrel::graphics {
 class GraphicsTab;
 }
+namespace kestrel::repair {
+class RepairTab;
+}
 
 namespace kestrel::shell {
 
@@ -72,6 +75,7 @@ class TMWindow : public steam::Session {
   ui::MenuItem* showEdHint_ = nullptr;
   std::unique_ptr<SteamInstallInfo> installInfo_;
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
+  std::unique_ptr<repair::RepairTab> repairTab_;
 
   std::string steamFolder_;
   ui::Size storedSize_;

@@ -1,6 +1,7 @@
 #include "kestrel/shell/main_window.h"
 
 #include "kestrel/graphics/graphics_tab.h"
+#include "kestrel/repair/repair_tab.h"
 
 namespace kestrel::shell {
 namespace {
@@ -66,6 +67,9 @@ void TMWindow::BuildPages() {
 
   graphicsTab_ = std::make_unique<graphics::GraphicsTab>(*sheets[kGraphicsPage], platform_.registry,
                                                         dialogs_);
+  // A completed repair ends the program without the close question.
+  repairTab_ = std::make_unique<repair::RepairTab>(*sheets[kProblemSolverPage], platform_, dialogs_,
+                                                   *this, [this] { backend_.quit(); });
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
 }
 
