@@ -86,6 +86,7 @@ TEST_F(DeleteByMask, DeletesMatchingFilesOfEveryAttributeButReadOnlyAndNeverASub
 TEST_F(DeleteByMask, ListsEverythingFirstThenDeletesInListingOrder) {
   add("b.bsp");
   add("notes");
+  files.addFolder(at("folder.bsp"));  // never asked to be deleted
   add("a.bsp");
   add("c.BSP");
   RecordingFiles recording(files);
