@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "kestrel/platform/errors.h"
 #include "kestrel/repair/messages.h"
