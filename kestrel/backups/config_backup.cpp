@@ -36,6 +36,15 @@ BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session
   return platform.files.copyFile(source, target) ? BackupOutcome::Copied : BackupOutcome::Failed;
 }
 
+std::string RestoredConfigName(std::string_view backupName) {
+  std::string name(backupName);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return name;
+  const std::string extension = name.substr(dot);
+  name.erase(name.find(extension), extension.size());
+  return name;
+}
+
 std::string BackupFailedText(std::string_view name) {
   return "Не удалось создать резервную копию файла " + std::string(name) +
          ", поэтому он не был перезаписан. Проверьте, доступна ли для записи папка BackUps "

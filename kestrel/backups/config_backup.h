@@ -31,6 +31,11 @@ enum class BackupOutcome {
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
                                std::string_view name);
 
+// The name a listed backup is restored under: the backup's extension (from its last dot to
+// the end) is taken out where that text first occurs. "autoexec.cfg.2322010231645" gives
+// "autoexec.cfg", "x.12.1" gives "x2.1", a name without a dot stays as it is.
+std::string RestoredConfigName(std::string_view backupName);
+
 // The error a caller shows when the backup it was asked for failed and it therefore left the
 // file as it was.
 std::string BackupFailedText(std::string_view name);

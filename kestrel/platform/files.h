@@ -55,6 +55,12 @@ class FileSystem {
   // Creates or replaces the file (not a read-only, hidden or system one); each line is followed
   // by CR LF.
   virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;
+
+  // --- When a file was last written: how a caller tells that another program wrote a file.
+  // The time of the last write in 100-nanosecond steps since 1 January 1601 (UTC), as
+  // Windows keeps it; nothing when there is no such file (a folder is not a file). A copy
+  // keeps the time of its source.
+  virtual std::optional<std::uint64_t> lastWriteTime(std::string_view path) = 0;
 };
 
 }  // namespace kestrel::platform

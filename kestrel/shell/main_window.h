@@ -20,6 +20,10 @@ class GraphicsTab;
 namespace kestrel::repair {
 class RepairTab;
 }
+namespace kestrel::backups {
+class FpsConfigTab;
+class BackupsTab;
+}
 
 namespace kestrel::shell {
 
@@ -76,6 +80,8 @@ class TMWindow : public steam::Session {
   std::unique_ptr<SteamInstallInfo> installInfo_;
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
   std::unique_ptr<repair::RepairTab> repairTab_;
+  std::unique_ptr<backups::FpsConfigTab> fpsConfigTab_;
+  std::unique_ptr<backups::BackupsTab> backupsTab_;
 
   std::string steamFolder_;
   ui::Size storedSize_;

@@ -1,5 +1,7 @@
 #include "kestrel/shell/main_window.h"
 
+#include "kestrel/backups/backups_tab.h"
+#include "kestrel/backups/fps_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/repair/repair_tab.h"
 
@@ -21,6 +23,8 @@ constexpr Page kPages[] = {
 };
 constexpr int kGraphicsPage = 0;
 constexpr int kProblemSolverPage = 2;
+constexpr int kFpsConfigPage = 3;
+constexpr int kBackupsPage = 4;
 
 constexpr ui::Size kClientSize{498, 463};
 constexpr int kStatusHeight = 19;
@@ -71,6 +75,10 @@ void TMWindow::BuildPages() {
   repairTab_ = std::make_unique<repair::RepairTab>(*sheets[kProblemSolverPage], platform_, dialogs_,
                                                    *this, [this] { backend_.quit(); });
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
+  fpsConfigTab_ = std::make_unique<backups::FpsConfigTab>(*sheets[kFpsConfigPage], platform_,
+                                                          *this, dialogs_);
+  backupsTab_ = std::make_unique<backups::BackupsTab>(*sheets[kBackupsPage], platform_, *this,
+                                                      dialogs_);
 }
 
 void TMWindow::BuildStatusBar() {

@@ -1,4 +1,5 @@
-// Interface registry and the factory signature shared by the engine and its plugins.
+// Interface registry and the factory signature shared by the engine and its
+// plugins.
 #pragma once
 
 enum
@@ -12,9 +13,18 @@ enum
 typedef void *(*CreateInterfaceFn)(const char *pName, int *pReturnCode);
 typedef void *(*InstantiateInterfaceFn)();
 
-// One entry of the library's registry of exposed interfaces. Entries link
-// themselves in front of the list when they are constructed (static
-// registration), so the registry is complete before anyone calls the factory.
+// The base of the engine's interfaces that the engine may delete through a
+// base pointer: it brings the virtual destructor (slots 0 and 1).
+class IBaseInterface
+{
+public:
+    virtual ~IBaseInterface() {}
+};
+
+// One entry of the library's registry of exposed interfaces (24 bytes:
+// creator, name, next). Entries link themselves in front of the list when they
+// are constructed (static registration), so the registry is complete before
+// anyone calls the factory.
 class InterfaceReg
 {
 public:
@@ -26,15 +36,6 @@ public:
 
     static InterfaceReg *s_pInterfaceRegs;
 };
-
-// Exposes one global object of a library under a version string.
-#define EXPOSE_SINGLE_INTERFACE_GLOBALVAR(className, interfaceName, versionName, globalVarName) \
-    static void *__Create##className##interfaceName##_interface()                              \
-    {                                                                                          \
-        return static_cast<interfaceName *>(&globalVarName);                                  \
-    }                                                                                          \
-    static InterfaceReg __g_Create##className##interfaceName##_reg(                            \
-        __Create##className##interfaceName##_interface, versionName)
 
 // The one factory every library exports. Defined in tier1/interface.cpp.
 extern "C" __attribute__((visibility("default"))) void *CreateInterface(const char *pName,

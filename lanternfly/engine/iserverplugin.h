@@ -1,5 +1,6 @@
-// The interface the engine's plugin loader drives. The order of the virtual
-// operations is the binary contract with the engine: never reorder it.
+// The interface the engine's plugin loader drives: 20 slots, no virtual
+// destructor. The order of the virtual operations is the binary contract with
+// the engine: never reorder it.
 #pragma once
 
 #include "engine/interface.h"
@@ -7,7 +8,10 @@
 struct edict_t;
 class CCommand;
 
+// Version 2 has slots 0 to 17; version 3 adds the two edict slots 18 and 19
+// and is the current version. The table below is version 3's.
 #define INTERFACEVERSION_ISERVERPLUGINCALLBACKS "ISERVERPLUGINCALLBACKS002"
+#define INTERFACEVERSION_ISERVERPLUGINCALLBACKS_003 "ISERVERPLUGINCALLBACKS003"
 
 typedef enum
 {
@@ -50,10 +54,9 @@ public:
     virtual void OnQueryCvarValueFinished(QueryCvarCookie_t iCookie, edict_t *pPlayerEntity,
                                           EQueryCvarValueStatus eStatus, const char *pCvarName,
                                           const char *pCvarValue) = 0;
-    // Two later slots of the table, one argument each; engines that know the
-    // version this plugin is exposed under do not call them.
-    virtual void OnEntitySlotAllocated(edict_t *edict) = 0;
-    virtual void OnEntitySlotFreed(const edict_t *edict) = 0;
+    // Version 3.
+    virtual void OnEdictAllocated(edict_t *edict) = 0;
+    virtual void OnEdictFreed(const edict_t *edict) = 0;
 
 protected:
     ~IServerPluginCallbacks() = default;

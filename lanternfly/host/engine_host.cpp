@@ -7,8 +7,24 @@
 #include "engine/tier2.h"
 #include "engine/iplayerinfo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+// The engine's own console objects. They are registered ahead of the
+// plugin's, so the plugin's objects are linked to them in the console's list.
+ConVar hostname("hostname", "Lanternfly test host", FCVAR_NONE, "Server name\n");
+ConVar sv_cheats("sv_cheats", "0", FCVAR_NOTIFY, "Allow cheats on server\n");
+
+// The plugin loader asks for the current callbacks version first.
+const char *const kCallbacksVersions[] = {
+    INTERFACEVERSION_ISERVERPLUGINCALLBACKS_003,
+    INTERFACEVERSION_ISERVERPLUGINCALLBACKS,
+};
+
+}  // namespace
 
 EngineHost *EngineHost::s_active = nullptr;
 
@@ -16,18 +32,31 @@ EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath)
 {
     if (s_active)
         throw std::logic_error("only one EngineHost at a time");
-    m_plugin = static_cast<IServerPluginCallbacks *>(
-        m_library.Factory()(INTERFACEVERSION_ISERVERPLUGINCALLBACKS, nullptr));
+    for (const char *version : kCallbacksVersions)
+    {
+        m_plugin = static_cast<IServerPluginCallbacks *>(m_library.Factory()(version, nullptr));
+        if (m_plugin)
+        {
+            m_pluginVersion = version;
+            break;
+        }
+    }
     if (!m_plugin)
-        throw std::runtime_error("plugin does not offer " INTERFACEVERSION_ISERVERPLUGINCALLBACKS);
+        throw std::runtime_error("plugin offers no server plugin callbacks");
     s_active = this;
     SetConsoleOutputHandler([](ConsoleOutputKind kind, const char *text) { OnConsoleOutput(kind, text); });
+
+    CreateInterfaceFn own = &OwnFactory;
+    ConnectTier1Libraries(&own, 1);
+    ConVar_Register(0);
 }
 
 EngineHost::~EngineHost()
 {
     if (m_loaded)
         m_plugin->Unload();
+    ConVar_Unregister();
+    DisconnectTier1Libraries();
     SetConsoleOutputHandler(nullptr);
     s_active = nullptr;
 }
@@ -48,9 +77,32 @@ void EngineHost::Unload()
     m_loaded = false;
 }
 
+std::vector<std::string> EngineHost::PluginConsoleNames() const
+{
+    std::vector<std::string> names;
+    const CVarDLLIdentifier_t engine = hostname.GetDLLIdentifier();
+    for (const ConCommandBase *base = m_console.GetCommands(); base; base = base->m_pNext)
+    {
+        if (base->GetDLLIdentifier() != engine)
+            names.push_back(base->GetName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> EngineHost::EngineConsoleNames() const { return m_console.Names(hostname.GetDLLIdentifier()); }
+
 ConCommandBase *EngineHost::FindConsoleObject(const std::string &name)
 {
     return m_console.FindCommandBase(name.c_str());
+}
+
+std::vector<ConCommandBase *> EngineHost::ConsoleList()
+{
+    std::vector<ConCommandBase *> list;
+    for (ConCommandBase *base = m_console.GetCommands(); base; base = base->m_pNext)
+        list.push_back(base);
+    return list;
 }
 
 std::optional<std::string> EngineHost::GetVariable(const std::string &name)
@@ -74,10 +126,20 @@ bool EngineHost::RunCommand(const std::string &line) { return m_console.Run(line
 
 int EngineHost::FireEvent(const std::string &name, const EventFields &fields)
 {
-    KeyValues event(name.c_str());
-    for (const auto &field : fields)
-        event.SetInt(field.first.c_str(), field.second);
-    return m_events.Fire(&event);
+    KeyValues *event = m_events.GetEvent(name.c_str());
+    if (!event)
+        return 0;
+    for (const auto &[field, value] : fields)
+    {
+        if (const int *number = std::get_if<int>(&value))
+            event->SetInt(field.c_str(), *number);
+        else if (const float *real = std::get_if<float>(&value))
+            event->SetFloat(field.c_str(), *real);
+        else
+            event->SetString(field.c_str(), std::get<std::string>(value).c_str());
+    }
+    m_events.FireEvent(event);
+    return m_events.LastDeliveries();
 }
 
 void EngineHost::ChangeLevel(const std::string &mapName)
@@ -97,41 +159,56 @@ void EngineHost::EngineServer::ServerCommand(const char *str)
     m_host.m_outputs.push_back({PluginOutput::Command, str});
 }
 
-edict_t *EngineHost::EngineServer::PEntityOfEntIndex(int iEntIndex) { return m_host.m_world.EdictOfIndex(iEntIndex); }
-
-void *EngineHost::Offer(void *object, const char *version, const char *name, int *returnCode)
+void *EngineHost::Offer(const char *factory, const std::vector<std::pair<const char *, void *>> &offers,
+                        const char *name, int *returnCode)
 {
-    const bool offered = std::strcmp(name, version) == 0 && m_withheld.count(version) == 0;
+    m_requests.push_back(std::string(factory) + " " + (name ? name : "(null)"));
+    void *offered = nullptr;
+    if (name && m_withheld.count(name) == 0)
+    {
+        for (const auto &offer : offers)
+        {
+            if (std::strcmp(name, offer.first) == 0)
+                offered = offer.second;
+        }
+    }
     if (returnCode)
         *returnCode = offered ? IFACE_OK : IFACE_FAILED;
-    return offered ? object : nullptr;
+    return offered;
 }
 
 void *EngineHost::EngineFactory(const char *name, int *returnCode)
 {
     EngineHost &host = *s_active;
-    const std::pair<void *, const char *> offers[] = {
-        {static_cast<IVEngineServer *>(&host.m_engineServer), INTERFACEVERSION_VENGINESERVER},
-        {static_cast<IGameEventManager *>(&host.m_events), INTERFACEVERSION_GAMEEVENTSMANAGER},
-        {static_cast<ICvar *>(&host.m_console), CVAR_INTERFACE_VERSION},
-        {&host.m_processUtils, PROCESS_UTILS_INTERFACE_VERSION},
-        {&host.m_fileSystem, FILESYSTEM_INTERFACE_VERSION},
-    };
-    for (const auto &offer : offers)
-    {
-        if (std::strcmp(name, offer.second) == 0)
-            return host.Offer(offer.first, offer.second, name, returnCode);
-    }
-    if (returnCode)
-        *returnCode = IFACE_FAILED;
-    return nullptr;
+    IVEngineServer *engineServer = &host.m_engineServer;
+    return host.Offer("engine",
+                      {
+                          {INTERFACEVERSION_VENGINESERVER, engineServer},
+                          {INTERFACEVERSION_VENGINESERVER_022, engineServer},
+                          {INTERFACEVERSION_VENGINESERVER_023, engineServer},
+                          {INTERFACEVERSION_GAMEEVENTSMANAGER, static_cast<IGameEventManager *>(&host.m_events)},
+                          {CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&host.m_console)},
+                          {PROCESS_UTILS_INTERFACE_VERSION, &host.m_processUtils},
+                          {FILESYSTEM_INTERFACE_VERSION, &host.m_fileSystem},
+                          {FILESYSTEM_INTERFACE_VERSION_CURRENT, &host.m_fileSystem},
+                      },
+                      name, returnCode);
 }
 
 void *EngineHost::GameServerFactory(const char *name, int *returnCode)
 {
     EngineHost &host = *s_active;
-    return host.Offer(static_cast<IPlayerInfoManager *>(&host.m_world), INTERFACEVERSION_PLAYERINFOMANAGER, name,
+    return host.Offer("server",
+                      {{INTERFACEVERSION_PLAYERINFOMANAGER, static_cast<IPlayerInfoManager *>(&host.m_world)}}, name,
                       returnCode);
+}
+
+void *EngineHost::OwnFactory(const char *name, int *returnCode)
+{
+    const bool console = name && std::strcmp(name, CVAR_INTERFACE_VERSION) == 0;
+    if (returnCode)
+        *returnCode = console ? IFACE_OK : IFACE_FAILED;
+    return console ? static_cast<ICvar *>(&s_active->m_console) : nullptr;
 }
 
 void EngineHost::OnConsoleOutput(int kind, const char *text)

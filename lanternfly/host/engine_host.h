@@ -2,6 +2,11 @@
 // and the game server's interfaces by version string, keeps a console and a
 // game world, delivers events, and records everything the plugin hands back
 // (command texts, Msg and Log lines) in the order it happened.
+//
+// It plays the engine with the engine's binary layout: the plugin is obtained
+// and called through the same tables a server uses, the console writes the
+// registered objects' flag and link fields, events are key-values records
+// in the key-values system's memory, and the globals record has all its fields.
 #pragma once
 
 #include "host/host_console.h"
@@ -12,11 +17,11 @@
 #include "engine/eiface.h"
 #include "engine/iserverplugin.h"
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // One thing the plugin did.
@@ -34,13 +39,17 @@ struct PluginOutput
     bool operator==(const PluginOutput &other) const { return kind == other.kind && text == other.text; }
 };
 
-using EventFields = std::vector<std::pair<std::string, int>>;
+// An event field: the engine may store a field as a number or as text.
+using EventValue = std::variant<int, float, std::string>;
+using EventFields = std::vector<std::pair<std::string, EventValue>>;
 
 // Only one EngineHost may exist at a time: the factories the engine hands to
 // the plugin are plain functions, and tier0's output goes to one place.
 class EngineHost
 {
 public:
+    // Opens the library and obtains the plugin object under the callbacks
+    // version today's engine asks for first, else under the older one.
     explicit EngineHost(const std::string &pluginPath);
     ~EngineHost();
     EngineHost(const EngineHost &) = delete;
@@ -48,18 +57,26 @@ public:
 
     // The plugin's own factory.
     void *CreateInterface(const char *name, int *returnCode);
-    // The plugin object, obtained under the version servers ask for.
     IServerPluginCallbacks *Plugin() { return m_plugin; }
+    // The version the plugin object was obtained under.
+    const std::string &PluginVersion() const { return m_pluginVersion; }
 
     // Offer no interface under this version string from now on.
     void Withhold(const std::string &version);
     bool Load();
     void Unload();
     bool IsLoaded() const { return m_loaded; }
+    // Every interface the plugin asked the two factories for, in order:
+    // "engine <version>" or "server <version>".
+    const std::vector<std::string> &Requests() const { return m_requests; }
 
-    // Console: registered names; a variable's value (none when not registered).
-    std::vector<std::string> ConsoleNames() const { return m_console.Names(); }
+    // Console. The engine has console objects of its own, registered before
+    // the plugin and kept until the host goes.
+    std::vector<std::string> PluginConsoleNames() const;
+    std::vector<std::string> EngineConsoleNames() const;
     ConCommandBase *FindConsoleObject(const std::string &name);
+    // The console's list, as its link fields chain it.
+    std::vector<ConCommandBase *> ConsoleList();
     std::optional<std::string> GetVariable(const std::string &name);
     bool SetVariable(const std::string &name, const std::string &value);
     bool RunCommand(const std::string &line);
@@ -98,8 +115,44 @@ private:
     {
     public:
         explicit EngineServer(EngineHost &host) : m_host(host) {}
+        void ChangeLevel(const char *, const char *) override { UnusedSlotCalled("IVEngineServer (ChangeLevel)", 0); }
+        int IsMapValid(const char *) override { UnusedSlotCalled("IVEngineServer (IsMapValid)", 1); }
+        UNUSED_SLOT_TRAP("IVEngineServer", 2)
+        UNUSED_SLOT_TRAP("IVEngineServer", 3)
+        UNUSED_SLOT_TRAP("IVEngineServer", 4)
+        UNUSED_SLOT_TRAP("IVEngineServer", 5)
+        UNUSED_SLOT_TRAP("IVEngineServer", 6)
+        UNUSED_SLOT_TRAP("IVEngineServer", 7)
+        UNUSED_SLOT_TRAP("IVEngineServer", 8)
+        UNUSED_SLOT_TRAP("IVEngineServer", 9)
+        UNUSED_SLOT_TRAP("IVEngineServer", 10)
+        UNUSED_SLOT_TRAP("IVEngineServer", 11)
+        UNUSED_SLOT_TRAP("IVEngineServer", 12)
+        UNUSED_SLOT_TRAP("IVEngineServer", 13)
+        UNUSED_SLOT_TRAP("IVEngineServer", 14)
+        UNUSED_SLOT_TRAP("IVEngineServer", 15)
+        UNUSED_SLOT_TRAP("IVEngineServer", 16)
+        UNUSED_SLOT_TRAP("IVEngineServer", 17)
+        int IndexOfEdict(const edict_t *pEdict) override { return m_host.m_world.IndexOfEdict(pEdict); }
+        edict_t *PEntityOfEntIndex(int iEntIndex) override { return m_host.m_world.EdictOfIndex(iEntIndex); }
+        UNUSED_SLOT_TRAP("IVEngineServer", 20)
+        UNUSED_SLOT_TRAP("IVEngineServer", 21)
+        UNUSED_SLOT_TRAP("IVEngineServer", 22)
+        UNUSED_SLOT_TRAP("IVEngineServer", 23)
+        UNUSED_SLOT_TRAP("IVEngineServer", 24)
+        UNUSED_SLOT_TRAP("IVEngineServer", 25)
+        UNUSED_SLOT_TRAP("IVEngineServer", 26)
+        UNUSED_SLOT_TRAP("IVEngineServer", 27)
+        UNUSED_SLOT_TRAP("IVEngineServer", 28)
+        UNUSED_SLOT_TRAP("IVEngineServer", 29)
+        UNUSED_SLOT_TRAP("IVEngineServer", 30)
+        UNUSED_SLOT_TRAP("IVEngineServer", 31)
+        UNUSED_SLOT_TRAP("IVEngineServer", 32)
+        UNUSED_SLOT_TRAP("IVEngineServer", 33)
+        UNUSED_SLOT_TRAP("IVEngineServer", 34)
+        UNUSED_SLOT_TRAP("IVEngineServer", 35)
         void ServerCommand(const char *str) override;
-        edict_t *PEntityOfEntIndex(int iEntIndex) override;
+        void ServerExecute() override {}
 
     private:
         EngineHost &m_host;
@@ -107,16 +160,21 @@ private:
 
     static void *EngineFactory(const char *name, int *returnCode);
     static void *GameServerFactory(const char *name, int *returnCode);
+    // What the engine's own libraries connect through: the console only.
+    static void *OwnFactory(const char *name, int *returnCode);
     static void OnConsoleOutput(int kind, const char *text);
-    void *Offer(void *object, const char *version, const char *name, int *returnCode);
+    void *Offer(const char *factory, const std::vector<std::pair<const char *, void *>> &offers, const char *name,
+                int *returnCode);
     std::vector<std::string> TextsOf(PluginOutput::Kind kind) const;
 
     static EngineHost *s_active;
 
     PluginLibrary m_library;
     IServerPluginCallbacks *m_plugin = nullptr;
+    std::string m_pluginVersion;
     bool m_loaded = false;
     std::set<std::string> m_withheld;
+    std::vector<std::string> m_requests;
     HostConsole m_console;
     HostEventManager m_events;
     HostWorld m_world;

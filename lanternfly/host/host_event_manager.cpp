@@ -3,10 +3,23 @@
 #include "engine/keyvalues.h"
 
 #include <algorithm>
+#include <memory>
+
+KeyValues *HostEventManager::GetEvent(const char *name) { return name && *name ? new KeyValues(name) : nullptr; }
 
 bool HostEventManager::AddListener(IGameEventListener *listener, const char *event, bool bIsServerSide)
 {
+    if (!listener || !event || !*event)
+        return false;
     m_subscriptions.push_back({listener, event, bIsServerSide});
+    return true;
+}
+
+bool HostEventManager::AddListener(IGameEventListener *listener, bool bIsServerSide)
+{
+    if (!listener)
+        return false;
+    m_subscriptions.push_back({listener, "", bIsServerSide});
     return true;
 }
 
@@ -17,18 +30,22 @@ void HostEventManager::RemoveListener(IGameEventListener *listener)
                           m_subscriptions.end());
 }
 
-int HostEventManager::Fire(KeyValues *event)
+bool HostEventManager::FireEvent(KeyValues *event)
 {
+    m_lastDeliveries = 0;
+    if (!event)
+        return false;
+    const std::unique_ptr<KeyValues> owned(event);  // the manager's until delivered, then gone
+    const std::string name = event->GetName();
     // Copied first: a listener may change the subscriptions while it handles the event.
     const std::vector<Subscription> subscriptions = m_subscriptions;
-    int delivered = 0;
     for (const Subscription &s : subscriptions)
     {
-        if (s.event == event->GetName())
+        if (s.serverSide && (s.event.empty() || s.event == name))
         {
             s.listener->FireGameEvent(event);
-            ++delivered;
+            ++m_lastDeliveries;
         }
     }
-    return delivered;
+    return true;
 }

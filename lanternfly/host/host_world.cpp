@@ -20,13 +20,34 @@ bool HostWorld::SlotInfo::IsConnected() { return kind != SlotKind::Connecting; }
 
 bool HostWorld::SlotInfo::IsPlayer() { return kind != SlotKind::NotPlayer; }
 
-HostWorld::HostWorld() { SetMaxClients(24); }
+HostWorld::HostWorld()
+{
+    // Every field of the record holds a value of a running server, so a
+    // reader at a wrong offset reads something else than it expects.
+    m_globals.realtime = 5400.25f;
+    m_globals.framecount = 324015;
+    m_globals.absoluteframetime = 0.015f;
+    m_globals.curtime = 1800.5f;
+    m_globals.frametime = 0.015f;
+    m_globals.tickcount = 120033;
+    m_globals.interval_per_tick = 0.015f;
+    m_globals.interpolation_amount = 0.0f;
+    m_globals.simTicksThisFrame = 1;
+    m_globals.network_protocol = 24;
+    m_globals.mapversion = 3;
+    m_globals.startspot.pszValue = m_startSpot.c_str();
+    m_globals.teamplay = true;
+    m_globals.maxEntities = 2048;
+    m_globals.serverCount = 7;
+    SetMaxClients(24);
+}
 
 IPlayerInfo *HostWorld::GetPlayerInfo(edict_t *pEdict)
 {
-    if (!pEdict || m_edicts.empty() || pEdict < &m_edicts.front() || pEdict > &m_edicts.back())
+    const int index = IndexOfEdict(pEdict);
+    if (index < 0)
         return nullptr;
-    SlotInfo &info = m_slots[static_cast<size_t>(pEdict - m_edicts.data())];
+    SlotInfo &info = m_slots[static_cast<size_t>(index)];
     return info.kind == SlotKind::NoInfo ? nullptr : &info;
 }
 
@@ -39,6 +60,13 @@ edict_t *HostWorld::EdictOfIndex(int index)
     return &m_edicts[static_cast<size_t>(index)];
 }
 
+int HostWorld::IndexOfEdict(const edict_t *edict) const
+{
+    if (!edict || m_edicts.empty() || edict < m_edicts.data() || edict > &m_edicts.back())
+        return -1;
+    return static_cast<int>(edict - m_edicts.data());
+}
+
 void HostWorld::SetMaxClients(int maxClients)
 {
     m_globals.maxClients = maxClients;
@@ -46,14 +74,20 @@ void HostWorld::SetMaxClients(int maxClients)
     m_edicts.assign(count, edict_t{});
     m_slots.assign(count, SlotInfo{});
     for (size_t i = 0; i < count; ++i)
-        m_edicts[i].m_EdictIndex = static_cast<int>(i);
+    {
+        m_edicts[i].m_EdictIndex = static_cast<short>(i);
+        m_edicts[i].m_NetworkSerialNumber = static_cast<short>(i * 7 % 1024);
+        m_slots[i].slot = static_cast<int>(i);
+    }
 }
 
 bool HostWorld::SetSlot(int slot, SlotKind kind)
 {
     if (slot < 1 || slot > m_globals.maxClients)
         return false;
-    m_slots[static_cast<size_t>(slot)].kind = kind;
+    SlotInfo &info = m_slots[static_cast<size_t>(slot)];
+    info.kind = kind;
+    info.networkId = kind == SlotKind::Bot ? "BOT" : "[U:1:" + std::to_string(1000 + slot) + "]";
     m_edicts[static_cast<size_t>(slot)].m_fStateFlags = kind == SlotKind::Free ? FL_EDICT_FREE : 0;
     return true;
 }

@@ -19,19 +19,43 @@ const char *const kSubscribedEvents[] = {
     "teamplay_restart_round",
 };
 
+// The engine server under the name this plugin was written against first;
+// today's engine may serve only a later name. All three tables keep the two
+// operations the plugin calls on the same slots.
+const char *const kEngineServerVersions[] = {
+    INTERFACEVERSION_VENGINESERVER,
+    INTERFACEVERSION_VENGINESERVER_022,
+    INTERFACEVERSION_VENGINESERVER_023,
+};
+
+IVEngineServer *RequestEngineServer(CreateInterfaceFn factory)
+{
+    for (const char *version : kEngineServerVersions)
+    {
+        if (void *served = factory(version, nullptr))
+            return static_cast<IVEngineServer *>(served);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // The one plugin object; the engine never creates or deletes it.
 static Lanternfly g_Lanternfly;
-EXPOSE_SINGLE_INTERFACE_GLOBALVAR(Lanternfly, IServerPluginCallbacks, INTERFACEVERSION_ISERVERPLUGINCALLBACKS,
-                                  g_Lanternfly);
+
+static void *CreateLanternfly() { return static_cast<IServerPluginCallbacks *>(&g_Lanternfly); }
+
+// Our table is version 3's, so the object is offered under that name (the
+// current one) as well as under version 2's, whose table is its first 18 slots.
+static InterfaceReg s_RegisterCallbacks002(CreateLanternfly, INTERFACEVERSION_ISERVERPLUGINCALLBACKS);
+static InterfaceReg s_RegisterCallbacks003(CreateLanternfly, INTERFACEVERSION_ISERVERPLUGINCALLBACKS_003);
 
 bool Lanternfly::Load(CreateInterfaceFn interfaceFactory, CreateInterfaceFn gameServerFactory)
 {
     ConnectTier1Libraries(&interfaceFactory, 1);
     ConnectTier2Libraries(&interfaceFactory, 1);
 
-    g_pEngine = static_cast<IVEngineServer *>(interfaceFactory(INTERFACEVERSION_VENGINESERVER, nullptr));
+    g_pEngine = RequestEngineServer(interfaceFactory);
     g_pGameEventManager =
         static_cast<IGameEventManager *>(interfaceFactory(INTERFACEVERSION_GAMEEVENTSMANAGER, nullptr));
     g_pPlayerInfoManager =
@@ -98,7 +122,7 @@ void Lanternfly::OnQueryCvarValueFinished(QueryCvarCookie_t, edict_t *, EQueryCv
 {
 }
 
-void Lanternfly::OnEntitySlotAllocated(edict_t *) {}
-void Lanternfly::OnEntitySlotFreed(const edict_t *) {}
+void Lanternfly::OnEdictAllocated(edict_t *) {}
+void Lanternfly::OnEdictFreed(const edict_t *) {}
 
 void Lanternfly::FireGameEvent(KeyValues *event) { HandleGameEvent(event); }

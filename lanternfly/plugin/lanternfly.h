@@ -4,6 +4,8 @@
 #include "engine/igameevents.h"
 #include "engine/iserverplugin.h"
 
+// IServerPluginCallbacks first: the factory's pointer is the object's address,
+// and the listener part follows at offset 8.
 class Lanternfly : public IServerPluginCallbacks, public IGameEventListener
 {
 public:
@@ -29,8 +31,8 @@ public:
     void OnQueryCvarValueFinished(QueryCvarCookie_t iCookie, edict_t *pPlayerEntity,
                                   EQueryCvarValueStatus eStatus, const char *pCvarName,
                                   const char *pCvarValue) override;
-    void OnEntitySlotAllocated(edict_t *edict) override;
-    void OnEntitySlotFreed(const edict_t *edict) override;
+    void OnEdictAllocated(edict_t *edict) override;
+    void OnEdictFreed(const edict_t *edict) override;
 
     // IGameEventListener
     void FireGameEvent(KeyValues *event) override;

@@ -7,20 +7,33 @@ namespace {
 
 using FactoryTest = PluginTest;
 
-TEST_F(FactoryTest, HandsOutTheSameObjectForTheExactName)
+// Version 2 is the name the plugin was written for; version 3 is today's,
+// whose 20-slot table is exactly the plugin's.
+TEST_F(FactoryTest, HandsOutTheSameObjectUnderBothCallbackVersions)
 {
-    int code = -1;
-    void *first = host.CreateInterface("ISERVERPLUGINCALLBACKS002", &code);
-    EXPECT_EQ(code, IFACE_OK);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first, host.CreateInterface("ISERVERPLUGINCALLBACKS002", &code));
-    EXPECT_EQ(first, static_cast<void *>(host.Plugin()));
+    for (const char *version : {"ISERVERPLUGINCALLBACKS002", "ISERVERPLUGINCALLBACKS003"})
+    {
+        SCOPED_TRACE(version);
+        int code = -1;
+        void *first = host.CreateInterface(version, &code);
+        EXPECT_EQ(code, IFACE_OK);
+        EXPECT_EQ(first, static_cast<void *>(host.Plugin()));
+        code = -1;
+        EXPECT_EQ(host.CreateInterface(version, &code), first);
+        EXPECT_EQ(code, IFACE_OK);
+    }
 }
 
 TEST_F(FactoryTest, AcceptsANullReturnCodePointer)
 {
     EXPECT_EQ(host.CreateInterface("ISERVERPLUGINCALLBACKS002", nullptr), static_cast<void *>(host.Plugin()));
-    EXPECT_EQ(host.CreateInterface("ISERVERPLUGINCALLBACKS003", nullptr), nullptr);
+    EXPECT_EQ(host.CreateInterface("ISERVERPLUGINCALLBACKS003", nullptr), static_cast<void *>(host.Plugin()));
+    EXPECT_EQ(host.CreateInterface("ISERVERPLUGINCALLBACKS004", nullptr), nullptr);
+}
+
+TEST_F(FactoryTest, TheHostAsksForTheCurrentVersionFirst)
+{
+    EXPECT_EQ(host.PluginVersion(), "ISERVERPLUGINCALLBACKS003");
 }
 
 class FactoryRefusesTest : public FactoryTest, public ::testing::WithParamInterface<const char *>
@@ -35,7 +48,7 @@ TEST_P(FactoryRefusesTest, ReturnsNullAndCodeOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherNames, FactoryRefusesTest,
-                         ::testing::Values("ISERVERPLUGINCALLBACKS001", "ISERVERPLUGINCALLBACKS003",
+                         ::testing::Values("ISERVERPLUGINCALLBACKS001", "ISERVERPLUGINCALLBACKS004",
                                            "iserverplugincallbacks002", "ISERVERPLUGINCALLBACKS00",
                                            "ISERVERPLUGINCALLBACKS0022", "", "VEngineServer021"));
 

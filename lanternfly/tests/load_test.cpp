@@ -10,22 +10,96 @@ ICvar *ExportedConsole(EngineHost &host, const char *name)
     return *static_cast<ICvar **>(host.ExportedSymbol(name));
 }
 
-class LoadWithholdTest : public LoadTest, public ::testing::WithParamInterface<const char *>
+using Versions = std::vector<std::string>;
+
+class LoadWithholdTest : public LoadTest, public ::testing::WithParamInterface<Versions>
 {
 };
 
 TEST_P(LoadWithholdTest, FailsWithoutARequiredInterfaceAndRegistersNothing)
 {
-    host.Withhold(GetParam());
+    for (const std::string &version : GetParam())
+        host.Withhold(version);
     EXPECT_FALSE(host.Load());
-    EXPECT_TRUE(host.ConsoleNames().empty());
+    EXPECT_TRUE(host.PluginConsoleNames().empty());
     EXPECT_TRUE(host.Subscriptions().empty());
     EXPECT_TRUE(host.Outputs().empty());  // the engine reports the failure, not the plugin
 }
 
+// An interface with a current name counts as missing only when no name of it is served.
 INSTANTIATE_TEST_SUITE_P(RequiredInterfaces, LoadWithholdTest,
-                         ::testing::Values("VEngineServer021", "GAMEEVENTSMANAGER001", "PlayerInfoManager002",
-                                           "VFileSystem017"));
+                         ::testing::Values(Versions{"VEngineServer021", "VEngineServer022", "VEngineServer023"},
+                                           Versions{"GAMEEVENTSMANAGER001"}, Versions{"PlayerInfoManager002"},
+                                           Versions{"VFileSystem017", "VFileSystem022"}));
+
+TEST_F(LoadTest, AsksForEachInterfaceOnceInOrder)
+{
+    ASSERT_TRUE(host.Load());
+    EXPECT_EQ(host.Requests(), (Versions{
+                                   "engine VEngineCvar004",
+                                   "engine VProcessUtils001",
+                                   "engine VFileSystem017",
+                                   "engine VMaterialSystem082",
+                                   "engine InputSystemVersion001",
+                                   "engine NetworkSystemVersion001",
+                                   "engine MaterialSystemHardwareConfig012",
+                                   "engine DebugTextureInfo001",
+                                   "engine VBAllocTracker001",
+                                   "engine COLORCORRECTION_VERSION_1",
+                                   "engine VP4002",
+                                   "engine VMDLLIB001",
+                                   "engine QueuedLoaderVersion004",
+                                   "engine VEngineServer021",
+                                   "engine GAMEEVENTSMANAGER001",
+                                   "server PlayerInfoManager002",
+                               }));
+}
+
+struct CurrentNameCase
+{
+    const char *name;
+    Versions withheld;
+    const char *prefix;  // the requests that begin with this, in order
+    Versions asked;
+};
+
+class CurrentNameTest : public LoadTest, public ::testing::WithParamInterface<CurrentNameCase>
+{
+};
+
+// Today's server may serve an interface only under its current name: the
+// plugin asks for that when the older name is not served, and loads.
+TEST_P(CurrentNameTest, LoadsThroughTheCurrentName)
+{
+    const CurrentNameCase &c = GetParam();
+    for (const std::string &version : c.withheld)
+        host.Withhold(version);
+    host.SetMapName("cp_sample");
+    ASSERT_TRUE(host.Load());
+    Versions asked;
+    for (const std::string &request : host.Requests())
+    {
+        if (request.rfind(c.prefix, 0) == 0)
+            asked.push_back(request);
+    }
+    EXPECT_EQ(asked, c.asked);
+    host.FireEvent("teamplay_restart_round");  // and works through it
+    ASSERT_EQ(host.Commands().size(), 1u);
+    EXPECT_TRUE(IsStartCommand(host.Commands()[0], "", "cp_sample")) << host.Commands()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrentNameTest,
+    ::testing::Values(
+        CurrentNameCase{"FileSystem022", {"VFileSystem017"}, "engine VFileSystem",
+                        {"engine VFileSystem017", "engine VFileSystem022"}},
+        CurrentNameCase{"EngineServer022", {"VEngineServer021"}, "engine VEngineServer",
+                        {"engine VEngineServer021", "engine VEngineServer022"}},
+        CurrentNameCase{"EngineServer023",
+                        {"VEngineServer021", "VEngineServer022"},
+                        "engine VEngineServer",
+                        {"engine VEngineServer021", "engine VEngineServer022", "engine VEngineServer023"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, SubscribesOneListenerToTheFourEventsServerSideInOrder)
 {
@@ -54,7 +128,7 @@ TEST_F(LoadTest, BindsTheExportedConsolePointersUntilUnload)
     host.Unload();
     EXPECT_EQ(ExportedConsole(host, "cvar"), nullptr);
     EXPECT_EQ(ExportedConsole(host, "g_pCVar"), nullptr);
-    EXPECT_TRUE(host.ConsoleNames().empty());
+    EXPECT_TRUE(host.PluginConsoleNames().empty());
     EXPECT_TRUE(host.Subscriptions().empty());
 }
 
@@ -63,7 +137,7 @@ TEST_F(LoadTest, WithoutTheConsoleLoadsAndRecordsWithTheDefaults)
     host.Withhold("VEngineCvar004");
     host.SetMapName("cp_sample");
     ASSERT_TRUE(host.Load());
-    EXPECT_TRUE(host.ConsoleNames().empty());
+    EXPECT_TRUE(host.PluginConsoleNames().empty());
     host.FireEvent("teamplay_restart_round");
     ASSERT_EQ(host.Commands().size(), 1u);
     EXPECT_TRUE(IsStartCommand(host.Commands()[0], "", "cp_sample")) << host.Commands()[0];
@@ -83,7 +157,7 @@ TEST_F(LoadTest, LoadsAgainAfterUnload)
     ASSERT_TRUE(host.Load());
     host.Unload();
     ASSERT_TRUE(host.Load());
-    EXPECT_EQ(host.ConsoleNames().size(), 4u);
+    EXPECT_EQ(host.PluginConsoleNames().size(), 4u);
     EXPECT_EQ(host.Subscriptions().size(), 4u);
     host.FireEvent("teamplay_restart_round");  // armed again
     EXPECT_EQ(host.Commands().size(), 1u);

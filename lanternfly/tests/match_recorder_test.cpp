@@ -96,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                                       false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The engine may store an event's fields as text or as a float rather than
+// as an integer; the fields read the same.
+INSTANTIATE_TEST_SUITE_P(
+    StoredAsTextOrFloat, ReadyUpdateTest,
+    ::testing::Values(
+        ReadyUpdateCase{"TextReadyArms", false, {{"namechange", "0"}, {"readystate", "1"}}, true},
+        ReadyUpdateCase{"TextLeadingNumberArms", false, {{"readystate", "3 teams"}}, true},
+        ReadyUpdateCase{"TextNotReadyDisarms", true, {{"namechange", "0"}, {"readystate", "0"}}, false},
+        ReadyUpdateCase{"TextWithoutNumberDisarms", true, {{"readystate", "ready"}}, false},
+        ReadyUpdateCase{"TextNameChangeKeepsArmed", true, {{"namechange", "1"}, {"readystate", "0"}}, true},
+        ReadyUpdateCase{"FloatReadyArms", false, {{"namechange", 0.0f}, {"readystate", 1.0f}}, true},
+        ReadyUpdateCase{"FloatBelowOneDisarms", true, {{"readystate", 0.5f}}, false},
+        ReadyUpdateCase{"FloatNameChangeKeepsDisarmed", false, {{"namechange", 1.0f}, {"readystate", 1.0f}}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(MatchRecorderTest, NotReadyDuringARecordingKeepsItUntilGameOver)
 {
     BeginRecording();

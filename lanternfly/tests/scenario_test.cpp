@@ -42,7 +42,7 @@ TEST_P(ScenarioCaseTest, ReportsWhatThePluginDid)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioCaseTest,
     ::testing::Values(
-        ScenarioCase{"WithheldInterfaceFailsLoad", "withhold VFileSystem017\nload\n", 0, "Load returned false"},
+        ScenarioCase{"WithheldInterfaceFailsLoad", "withhold VFileSystem017\nwithhold VFileSystem022\nload\n", 0, "Load returned false"},
         ScenarioCase{"MissingCommandFails", "load\nevent tf_game_over\nexpect command tv_stoprecord\n", 1,
                      "FAILED: expectation not met"},
         ScenarioCase{"UnexpectedCommandFailsNone",

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "kestrel/backups/tests/backups_fixture.h"
 #include "kestrel/platform/memory/memory_platform.h"
 
-namespace kestrel::backups {
+namespace kestrel::backups::testing {
 namespace {
 
 using platform::LocalDateTime;
-
-struct FixedSession : steam::Session {
-  std::string folder = "C:\\Steam\\";
-  std::string user = "alice";
-  std::string steamFolder() const override { return folder; }
-  std::string account() const override { return user; }
-};
-
-constexpr const char* kConfigs = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\";
 
 class ConfigBackupTest : public ::testing::Test {
  protected:
@@ -46,7 +38,7 @@ TEST(BackupStamp, TakesTheDateOfTheFirstReadingAndTheTimeOfTheSecond) {
 }
 
 TEST_F(ConfigBackupTest, CopiesUnderTheStampedNameAndMakesBothFolders) {
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "sensitivity 3\r\n");
+  platform.files.addFile(kConfigs + "config.cfg", "sensitivity 3\r\n");
   platform.clock.set({2010, 3, 5, 9, 7, 3});
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
@@ -57,7 +49,7 @@ TEST_F(ConfigBackupTest, CopiesUnderTheStampedNameAndMakesBothFolders) {
 }
 
 TEST_F(ConfigBackupTest, ReadsTheClockTwiceForDateAndTime) {
-  platform.files.addFile(std::string(kConfigs) + "autoexec.cfg", "x");
+  platform.files.addFile(kConfigs + "autoexec.cfg", "x");
   platform.clock.queue({{2010, 2, 23, 23, 59, 59}, {2010, 2, 24, 0, 0, 0}});
 
   EXPECT_EQ(backUp("autoexec.cfg"), BackupOutcome::Copied);
@@ -65,10 +57,10 @@ TEST_F(ConfigBackupTest, ReadsTheClockTwiceForDateAndTime) {
 }
 
 TEST_F(ConfigBackupTest, ASecondBackupOfTheSameNameReplacesTheFirst) {
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "first");
+  platform.files.addFile(kConfigs + "config.cfg", "first");
   platform.clock.set({2010, 2, 11, 10, 0, 0});
   ASSERT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "second");
+  platform.files.addFile(kConfigs + "config.cfg", "second");
   platform.clock.set({2010, 12, 1, 10, 0, 0});  // the same stamp, 11220101000
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
@@ -79,7 +71,7 @@ TEST_F(ConfigBackupTest, ASecondBackupOfTheSameNameReplacesTheFirst) {
 }
 
 TEST_F(ConfigBackupTest, AMissingConfigIsNothingToBackUpAndCreatesNoFolder) {
-  platform.files.addFolder(std::string(kConfigs) + "config.cfg");  // a folder is not a file
+  platform.files.addFolder(kConfigs + "config.cfg");  // a folder is not a file
 
   EXPECT_EQ(backUp("autoexec.cfg"), BackupOutcome::NothingToBackUp);
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::NothingToBackUp);
@@ -87,7 +79,7 @@ TEST_F(ConfigBackupTest, AMissingConfigIsNothingToBackUpAndCreatesNoFolder) {
 }
 
 TEST_F(ConfigBackupTest, AnExistingBackupFolderIsLeftAsItIsEvenWithoutItsRegistryFolder) {
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "x");
+  platform.files.addFile(kConfigs + "config.cfg", "x");
   platform.files.addFolder("C:\\Kestrel\\BackUps");
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
@@ -97,7 +89,7 @@ TEST_F(ConfigBackupTest, AnExistingBackupFolderIsLeftAsItIsEvenWithoutItsRegistr
 TEST_F(ConfigBackupTest, TakesTheConfigFromTheSteamFolderFixedAtStartUp) {
   session.folder = "D:\\Steam\\";
   platform.files.addFile("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\config.cfg", "d");
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "c");
+  platform.files.addFile(kConfigs + "config.cfg", "c");
   platform.clock.set({2010, 3, 5, 9, 7, 3});
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
@@ -105,21 +97,36 @@ TEST_F(ConfigBackupTest, TakesTheConfigFromTheSteamFolderFixedAtStartUp) {
 }
 
 TEST_F(ConfigBackupTest, ACopyThatFailsIsReportedAsFailed) {
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "x");
+  platform.files.addFile(kConfigs + "config.cfg", "x");
   platform.clock.set({2010, 3, 5, 9, 7, 3});
 
-  platform.files.failFile(std::string(kConfigs) + "config.cfg", platform::file_operation::Copy);
+  platform.files.failFile(kConfigs + "config.cfg", platform::file_operation::Copy);
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Failed);
 }
 
 TEST_F(ConfigBackupTest, ABackupFolderThatCannotBeMadeIsAFailedBackup) {
-  platform.files.addFile(std::string(kConfigs) + "config.cfg", "x");
+  platform.files.addFile(kConfigs + "config.cfg", "x");
   platform.files.addFile("C:\\Kestrel\\BackUps", "a file where the folder should be");
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Failed);
   EXPECT_EQ(platform.files.contents("C:\\Kestrel\\BackUps"), "a file where the folder should be");
 }
 
+TEST(RestoredConfigName, TheExtensionIsTakenOutWhereItsTextFirstOccurs) {
+  struct Case {
+    const char* backup;
+    const char* restored;
+  } cases[] = {
+      {"autoexec.cfg.2322010231645", "autoexec.cfg"},
+      {"config.cfg.532010973", "config.cfg"},
+      {"x.12.1", "x2.1"},
+      {"notes", "notes"},
+      {"a.b", "a"},
+      {"trailing.", "trailing"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RestoredConfigName(c.backup), c.restored) << c.backup;
+}
+
 }  // namespace
-}  // namespace kestrel::backups
+}  // namespace kestrel::backups::testing

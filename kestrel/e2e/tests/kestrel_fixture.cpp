@@ -32,6 +32,11 @@ KestrelApp& KestrelTest::launch(const std::wstring& arguments) {
   return *app_;
 }
 
+KestrelApp& KestrelTest::launch(const ExecutablePath& exe, const std::wstring& arguments) {
+  app_ = std::make_unique<KestrelApp>(exe, arguments);
+  return *app_;
+}
+
 HWND KestrelTest::launchToMainWindow(const std::wstring& arguments) {
   launch(arguments);
   HWND main = app_->waitForMainWindow();
@@ -54,6 +59,25 @@ void KestrelTest::chooseAccount(int index) {
   choose(accounts, index);
   ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(pages) != FALSE; }))
       << "the page control stayed disabled after choosing an account";
+}
+
+void KestrelTest::openTab(int index, const std::wstring& controlOnPage) {
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(pages);
+  chooseTab(pages, index);
+  ASSERT_TRUE(waitUntil([&] {
+    HWND shown = app_->control(controlOnPage);
+    return tabSelection(pages) == index && shown && IsWindowVisible(shown);
+  })) << "tab " << index << " did not show " << show(controlOnPage);
+}
+
+void KestrelTest::expectDialog(const std::string& title, const std::string& text,
+                               const std::wstring& button) {
+  MessageDialog dialog = app_->waitForDialog();
+  ASSERT_TRUE(dialog) << "no dialog: " << text;
+  EXPECT_EQ(show(dialog.title), title);
+  EXPECT_EQ(show(dialog.text), text);
+  ASSERT_TRUE(answer(dialog, button)) << show(button) << " did not close " << text;
 }
 
 }  // namespace kestrel::e2e

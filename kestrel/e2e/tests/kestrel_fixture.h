@@ -32,12 +32,18 @@ class KestrelTest : public ::testing::Test {
 
   // Starts Kestrel; the app is ended by its handle when the test ends.
   KestrelApp& launch(const std::wstring& arguments = {});
+  // Starts another kestrel.exe (a copy of the program in a folder of the test's own).
+  KestrelApp& launch(const ExecutablePath& exe, const std::wstring& arguments = {});
   // Starts Kestrel and waits for its main window, expecting no dialog on the way.
   HWND launchToMainWindow(const std::wstring& arguments = {});
   // The named control of the main window; fails the test when it is missing.
   HWND control(const std::wstring& name);
   // Picks the account at `index` of LoginSel and waits until the tabs are unlocked.
   void chooseAccount(int index);
+  // Picks a tab as a user does and waits until the named control of its page shows.
+  void openTab(int index, const std::wstring& controlOnPage);
+  // The next message dialog: expects its title and text, answers it with `button`.
+  void expectDialog(const std::string& title, const std::string& text, const std::wstring& button);
 
   ScratchFolder steam_;
   std::unique_ptr<KestrelApp> app_;

@@ -12,6 +12,7 @@ struct MemoryFileSystem::Node {
   std::string name;
   std::uint32_t attributes = 0;
   std::string content;
+  std::uint64_t lastWrite = 0;
   Node* parent = nullptr;
   std::vector<std::unique_ptr<Node>> children;  // in creation order
 
@@ -42,6 +43,11 @@ const char* const kFileNotFound = "The system cannot find the file specified.";
 const char* const kPathNotFound = "The system cannot find the path specified.";
 const char* const kAccessDenied = "Access is denied.";
 
+// 23 February 2010, 20:16:45 UTC in Windows' file time: where the writes of a fresh file
+// system start counting.
+constexpr std::uint64_t kFirstWrite = 129114298050000000ULL;
+constexpr std::uint64_t kOneSecond = 10000000ULL;
+
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool hasDrive(std::string_view path) {
@@ -57,7 +63,7 @@ std::string foldedPath(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-MemoryFileSystem::MemoryFileSystem() : root_(std::make_unique<Node>()) {
+MemoryFileSystem::MemoryFileSystem() : root_(std::make_unique<Node>()), lastWrite_(kFirstWrite) {
   root_->attributes = attributes::Directory;
   root_->add("C:", attributes::Directory);
 }
@@ -177,6 +183,7 @@ bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
   }
   target->content = source->content;
   target->attributes = source->attributes | attributes::Archive;
+  target->lastWrite = source->lastWrite;
   return true;
 }
 
@@ -233,6 +240,18 @@ void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::
   if (!node) node = &folder->add(parts.back(), attributes::Archive);
   node->content = joinLinesCrLf(lines);
   node->attributes |= attributes::Archive;
+  written(*node);
+}
+
+std::optional<std::uint64_t> MemoryFileSystem::lastWriteTime(std::string_view path) {
+  const Node* node = find(resolve(path));
+  if (!node || node->isDirectory()) return std::nullopt;
+  return node->lastWrite;
+}
+
+void MemoryFileSystem::written(Node& node) {
+  lastWrite_ += kOneSecond;
+  node.lastWrite = lastWrite_;
 }
 
 void MemoryFileSystem::addFile(std::string_view path, std::string_view content,
@@ -246,6 +265,7 @@ void MemoryFileSystem::addFile(std::string_view path, std::string_view content,
   if (!node) node = &folder->add(parts.back(), 0);
   node->content = std::string(content);
   node->attributes = attrs & ~attributes::Directory;
+  written(*node);
 }
 
 void MemoryFileSystem::addFolder(std::string_view path, std::uint32_t attrs) {
@@ -272,6 +292,13 @@ std::optional<std::string> MemoryFileSystem::contents(std::string_view path) con
   const Node* node = find(resolve(path));
   if (!node || node->isDirectory()) return std::nullopt;
   return node->content;
+}
+
+bool MemoryFileSystem::setLastWriteTime(std::string_view path, std::uint64_t time) {
+  Node* node = find(resolve(path));
+  if (!node || node->isDirectory()) return false;
+  node->lastWrite = time;
+  return true;
 }
 
 void MemoryFileSystem::setWorkingFolder(std::string_view folder) {

@@ -39,6 +39,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
+  std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 
   // --- For tests: seeding, looking, failing.
 
@@ -52,6 +53,8 @@ class MemoryFileSystem : public FileSystem {
   bool setAttributes(std::string_view path, std::uint32_t attributes);
   std::optional<std::uint32_t> attributesOf(std::string_view path) const;
   std::optional<std::string> contents(std::string_view path) const;
+  // Every write is stamped one second after the one before; a test may set a time itself.
+  bool setLastWriteTime(std::string_view path, std::uint64_t time);
   // Where relative paths start, ending in a backslash; "C:\" at first.
   void setWorkingFolder(std::string_view folder);
 
@@ -64,9 +67,11 @@ class MemoryFileSystem : public FileSystem {
   Node* makeFolders(const std::vector<std::string>& parts);
   bool fails(const std::vector<std::string>& parts, unsigned op) const;
   Node& fileForReading(std::string_view path);
+  void written(Node& node);
 
   std::unique_ptr<Node> root_;  // its children are the drives
   std::string workingFolder_ = "C:\\";
+  std::uint64_t lastWrite_;  // the time the latest write was stamped with
   std::map<std::string, unsigned> failures_;  // folded full path -> operations
 };
 

@@ -15,6 +15,7 @@ class Contract : public ::testing::Test {
   Registry& registry = world->registry();
   FileSystem& files = world->files();
   Processes& processes = world->processes();
+  Shell& shell = world->shell();
 
   static std::string branch(std::string_view below = {}) {
     std::string path(kBranch);

@@ -12,6 +12,7 @@
 #include "kestrel/platform/files.h"
 #include "kestrel/platform/processes.h"
 #include "kestrel/platform/registry.h"
+#include "kestrel/platform/shell.h"
 
 namespace kestrel::platform::contract {
 
@@ -50,6 +51,14 @@ class ContractWorld {
   virtual std::uint32_t startSteam() = 0;
   // Waits until a terminated process has really ended (termination does not wait).
   virtual void awaitExit(std::uint32_t id) = 0;
+
+  // --- Programs started through the shell and waited for; when files were written.
+  virtual Shell& shell() = 0;
+  // The full path of a program that, given the parameters "<seconds> <exit code>", waits
+  // that many seconds and then ends with that code.
+  virtual std::string waitingProgram() = 0;
+  // Sets the time of the last write of a file (Windows' file time).
+  virtual void setLastWriteTime(std::string_view path, std::uint64_t time) = 0;
 };
 
 std::unique_ptr<ContractWorld> makeContractWorld();

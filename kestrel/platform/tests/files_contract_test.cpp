@@ -235,5 +235,34 @@ TEST_F(FilesContract, ReadOnlyHiddenAndSystemFilesAreNotReplaced) {
   }
 }
 
+// Windows' file times of two moments long past.
+constexpr std::uint64_t k2010 = 129114298050000000ULL;  // 23 February 2010, 20:16:45 UTC
+constexpr std::uint64_t k2011 = 129431000000000000ULL;
+
+TEST_F(FilesContract, TheTimeOfTheLastWriteIsReadAsSet) {
+  std::string path = file("TF2_Options.reg");
+  world->setLastWriteTime(path, k2010);
+  EXPECT_EQ(files.lastWriteTime(path), k2010);
+  world->setLastWriteTime(path, k2011);
+  EXPECT_EQ(files.lastWriteTime(dir + "tf2_options.REG"), k2011);
+
+  EXPECT_EQ(files.lastWriteTime(dir + "missing.reg"), std::nullopt);
+  EXPECT_EQ(files.lastWriteTime(folder("Registry")), std::nullopt);
+}
+
+TEST_F(FilesContract, AWriteMakesTheTimeLaterAndACopyKeepsItsSourcesTime) {
+  std::string path = file("config.cfg", "old");
+  world->setLastWriteTime(path, k2010);
+  files.writeLines(path, {"new"});
+  auto rewritten = files.lastWriteTime(path);
+  ASSERT_TRUE(rewritten);
+  EXPECT_GT(*rewritten, k2010);
+
+  std::string shipped = file("brackenhall.cfg", "shipped");
+  world->setLastWriteTime(shipped, k2011);
+  ASSERT_TRUE(files.copyFile(shipped, path));
+  EXPECT_EQ(files.lastWriteTime(path), k2011);
+}
+
 }  // namespace
 }  // namespace kestrel::platform::contract

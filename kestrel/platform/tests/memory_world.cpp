@@ -1,4 +1,7 @@
 // The contract world of the in-memory platform.
+#include <cstdio>
+#include <string>
+
 #include "kestrel/platform/memory/memory_platform.h"
 #include "kestrel/platform/tests/contract_world.h"
 
@@ -8,7 +11,16 @@ namespace {
 
 class MemoryWorld : public ContractWorld {
  public:
-  MemoryWorld() { platform_.files.addFolder(kScratch); }
+  MemoryWorld() {
+    platform_.files.addFolder(kScratch);
+    platform_.shell.setProgram(waitingProgram(), [](std::string_view parameters,
+                                                   std::uint32_t timeoutMs) -> ProgramRun {
+      unsigned seconds = 0, exitCode = 0;
+      std::sscanf(std::string(parameters).c_str(), "%u %u", &seconds, &exitCode);
+      if (seconds * 1000ull > timeoutMs) return {RunOutcome::NotEnded, 0};
+      return {RunOutcome::Ended, exitCode};
+    });
+  }
 
   Registry& registry() override { return platform_.registry; }
   FileSystem& files() override { return platform_.files; }
@@ -38,8 +50,15 @@ class MemoryWorld : public ContractWorld {
   std::uint32_t startSteam() override { return platform_.processes.start("Steam.exe"); }
   void awaitExit(std::uint32_t) override {}
 
+  Shell& shell() override { return platform_.shell; }
+  std::string waitingProgram() override { return kWaitingProgram; }
+  void setLastWriteTime(std::string_view path, std::uint64_t time) override {
+    platform_.files.setLastWriteTime(path, time);
+  }
+
  private:
   static constexpr const char* kScratch = "C:\\users\\tester\\Temp\\kestrel-контракт\\";
+  static constexpr const char* kWaitingProgram = "C:\\tests\\Steam.exe";
   MemoryPlatform platform_;
 };
 

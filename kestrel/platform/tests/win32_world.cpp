@@ -161,6 +161,18 @@ class Win32World : public ContractWorld {
       WaitForSingleObject(it->second.hProcess, 10000);
   }
 
+  Shell& shell() override { return platform_.shell; }
+  std::string waitingProgram() override { return platform_.environment.programFolder() + "Steam.exe"; }
+  void setLastWriteTime(std::string_view path, std::uint64_t time) override {
+    HANDLE file = CreateFileW(widen(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open a test file");
+    FILETIME written{static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+    const bool set = SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+    if (!set) throw std::runtime_error("cannot set a file's time");
+  }
+
  private:
   void cleanUp() {
     removeFolder(scratch_);

@@ -102,4 +102,13 @@ void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::s
   }
 }
 
+std::optional<std::uint64_t> Win32FileSystem::lastWriteTime(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return std::nullopt;
+  return (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+         data.ftLastWriteTime.dwLowDateTime;
+}
+
 }  // namespace kestrel::platform

@@ -7,7 +7,10 @@ namespace kestrel::platform {
 class Win32Shell : public Shell {
  public:
   void open(std::string_view file, std::string_view parameters = {}) override;
-  // The window (an HWND) that owns whatever the shell shows; none at first.
+  ProgramRun openAndWait(std::string_view file, std::string_view parameters,
+                         std::uint32_t timeoutMs) override;
+  // The window (an HWND) that owns whatever the shell shows, and that takes no input while
+  // a started program is waited for; none at first.
   void setOwner(void* window) { owner_ = window; }
 
  private:

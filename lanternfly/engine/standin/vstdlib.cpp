@@ -1,6 +1,10 @@
-// Stand-in for the engine library vstdlib: the process-wide key name table.
+// Stand-in for the engine library vstdlib: the process-wide key-values system
+// (key name table and key-values memory).
 #include "engine/vstdlib.h"
 
+#include "engine/standin/unused_slot_trap.h"
+
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -10,6 +14,15 @@ namespace {
 class KeyValuesSystemImpl final : public IKeyValuesSystem
 {
 public:
+    void RegisterSizeofKeyValues(int) override {}
+
+    void *AllocKeyValuesMemory(int size) override
+    {
+        return size > 0 ? std::malloc(static_cast<size_t>(size)) : nullptr;
+    }
+
+    void FreeKeyValuesMemory(void *pMem) override { std::free(pMem); }
+
     HKeySymbol GetSymbolForString(const char *name, bool bCreate) override
     {
         if (!name)
@@ -31,6 +44,16 @@ public:
             return "";
         return m_names[static_cast<size_t>(symbol)].c_str();
     }
+
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 5)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 6)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 7)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 8)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 9)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 10)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 11)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 12)
+    UNUSED_SLOT_TRAP("IKeyValuesSystem", 13)
 
 private:
     std::deque<std::string> m_names;  // a deque keeps the strings' addresses stable

@@ -1,13 +1,19 @@
 #include "engine/tier2.h"
 
 IFileSystem *g_pFullFileSystem = nullptr;
+IMaterialSystem *materials = nullptr;
 IMaterialSystem *g_pMaterialSystem = nullptr;
 IInputSystem *g_pInputSystem = nullptr;
 INetworkSystem *g_pNetworkSystem = nullptr;
+IMaterialSystemHardwareConfig *g_pMaterialSystemHardwareConfig = nullptr;
+IDebugTextureInfo *g_pMaterialSystemDebugTextureInfo = nullptr;
+IVBAllocTracker *g_VBAllocTracker = nullptr;
+IColorCorrectionSystem *colorcorrection = nullptr;
+IP4 *p4 = nullptr;
+IMdlLib *mdllib = nullptr;
+IQueuedLoader *g_pQueuedLoader = nullptr;
 
 namespace {
-
-bool s_bTier2Connected = false;
 
 template <typename Interface>
 void Request(Interface *&pointer, CreateInterfaceFn factory, const char *version)
@@ -20,25 +26,37 @@ void Request(Interface *&pointer, CreateInterfaceFn factory, const char *version
 
 void ConnectTier2Libraries(CreateInterfaceFn *pFactoryList, int nFactoryCount)
 {
-    if (s_bTier2Connected)
-        return;
-    s_bTier2Connected = true;
     for (int i = 0; i < nFactoryCount; ++i)
     {
-        Request(g_pFullFileSystem, pFactoryList[i], FILESYSTEM_INTERFACE_VERSION);
-        Request(g_pMaterialSystem, pFactoryList[i], MATERIAL_SYSTEM_INTERFACE_VERSION);
-        Request(g_pInputSystem, pFactoryList[i], INPUTSYSTEM_INTERFACE_VERSION);
-        Request(g_pNetworkSystem, pFactoryList[i], NETWORKSYSTEM_INTERFACE_VERSION);
+        const CreateInterfaceFn factory = pFactoryList[i];
+        Request(g_pFullFileSystem, factory, FILESYSTEM_INTERFACE_VERSION);
+        Request(g_pFullFileSystem, factory, FILESYSTEM_INTERFACE_VERSION_CURRENT);
+        if (!materials)
+            materials = g_pMaterialSystem = static_cast<IMaterialSystem *>(
+                factory(MATERIAL_SYSTEM_INTERFACE_VERSION, nullptr));
+        Request(g_pInputSystem, factory, INPUTSYSTEM_INTERFACE_VERSION);
+        Request(g_pNetworkSystem, factory, NETWORKSYSTEM_INTERFACE_VERSION);
+        Request(g_pMaterialSystemHardwareConfig, factory, MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION);
+        Request(g_pMaterialSystemDebugTextureInfo, factory, DEBUG_TEXTURE_INFO_VERSION);
+        Request(g_VBAllocTracker, factory, VB_ALLOC_TRACKER_INTERFACE_VERSION);
+        Request(colorcorrection, factory, COLORCORRECTION_INTERFACE_VERSION);
+        Request(p4, factory, P4_INTERFACE_VERSION);
+        Request(mdllib, factory, MDLLIB_INTERFACE_VERSION);
+        Request(g_pQueuedLoader, factory, QUEUEDLOADER_INTERFACE_VERSION);
     }
 }
 
 void DisconnectTier2Libraries()
 {
-    if (!s_bTier2Connected)
-        return;
     g_pFullFileSystem = nullptr;
-    g_pMaterialSystem = nullptr;
+    materials = g_pMaterialSystem = nullptr;
     g_pInputSystem = nullptr;
     g_pNetworkSystem = nullptr;
-    s_bTier2Connected = false;
+    g_pMaterialSystemHardwareConfig = nullptr;
+    g_pMaterialSystemDebugTextureInfo = nullptr;
+    g_VBAllocTracker = nullptr;
+    colorcorrection = nullptr;
+    p4 = nullptr;
+    mdllib = nullptr;
+    g_pQueuedLoader = nullptr;
 }

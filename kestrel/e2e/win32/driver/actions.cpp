@@ -18,6 +18,16 @@ void choose(HWND combo, int index) {
                reinterpret_cast<LPARAM>(combo));
 }
 
+void chooseListItem(HWND list, int index) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 2000,
+                      &ignored);
+  // LB_SETCURSEL alone notifies nobody; a click on the line would send this.
+  auto id = static_cast<WORD>(GetDlgCtrlID(list));
+  PostMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+}
+
 void chooseTab(HWND tabs, int index) {
   // TCM_SETCURFOCUS notifies the parent (TCN_SELCHANGING, TCN_SELCHANGE); TCM_SETCURSEL does not.
   PostMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);

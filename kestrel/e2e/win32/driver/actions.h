@@ -12,6 +12,9 @@ void click(HWND button);
 // Picks the item of a drop-down list as a user does: the list selects it and tells its
 // parent, whose handler then runs once.
 void choose(HWND combo, int index);
+// Picks the line of a list box as a user's click does: the list selects it and tells its
+// parent.
+void chooseListItem(HWND list, int index);
 // Picks a tab: the tab control tells its parent, as on a mouse click.
 void chooseTab(HWND tabs, int index);
 // Replaces the text of a text field; the field reports the change to its parent.

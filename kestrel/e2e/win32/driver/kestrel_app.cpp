@@ -21,6 +21,9 @@ std::wstring kestrelExecutable() {
 KestrelApp::KestrelApp(const std::wstring& arguments, const std::wstring& workingFolder)
     : program_(kestrelExecutable(), arguments, workingFolder) {}
 
+KestrelApp::KestrelApp(const ExecutablePath& exe, const std::wstring& arguments)
+    : program_(exe.path, arguments) {}
+
 HWND KestrelApp::mainWindowNow() const { return topLevelByName(program_.id(), L"MWindow"); }
 
 bool KestrelApp::mainWindowVisible() const {

@@ -15,9 +15,15 @@ namespace kestrel::e2e {
 // build gave it.
 std::wstring kestrelExecutable();
 
+// A kestrel.exe other than the build's (a copy in a test's own folder).
+struct ExecutablePath {
+  std::wstring path;
+};
+
 class KestrelApp {
  public:
   explicit KestrelApp(const std::wstring& arguments = {}, const std::wstring& workingFolder = {});
+  KestrelApp(const ExecutablePath& exe, const std::wstring& arguments);
 
   Program& process() { return program_; }
 

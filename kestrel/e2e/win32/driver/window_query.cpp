@@ -121,6 +121,21 @@ std::wstring comboSelectedText(HWND combo) {
   return selected < static_cast<int>(items.size()) ? items[static_cast<size_t>(selected)] : L"";
 }
 
+std::vector<std::wstring> listBoxItems(HWND list) {
+  std::vector<std::wstring> items;
+  LRESULT count = sendWithTimeout(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    LRESULT length = sendWithTimeout(list, LB_GETTEXTLEN, i, 0);
+    std::wstring item(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
+    LRESULT got = sendWithTimeout(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    items.push_back(item);
+  }
+  return items;
+}
+
+int listBoxSelection(HWND list) { return static_cast<int>(sendWithTimeout(list, LB_GETCURSEL, 0, 0)); }
+
 int tabCount(HWND tabs) { return static_cast<int>(sendWithTimeout(tabs, TCM_GETITEMCOUNT, 0, 0)); }
 int tabSelection(HWND tabs) { return static_cast<int>(sendWithTimeout(tabs, TCM_GETCURSEL, 0, 0)); }
 

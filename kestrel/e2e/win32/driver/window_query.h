@@ -30,6 +30,10 @@ std::vector<std::wstring> comboItems(HWND combo);
 int comboSelection(HWND combo);  // -1 for none
 std::wstring comboSelectedText(HWND combo);
 
+// List boxes.
+std::vector<std::wstring> listBoxItems(HWND list);
+int listBoxSelection(HWND list);  // -1 for none
+
 // Tab control (the page control).
 int tabCount(HWND tabs);
 int tabSelection(HWND tabs);

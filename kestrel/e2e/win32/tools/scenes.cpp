@@ -1,8 +1,8 @@
 // Brings a freshly started Kestrel into a state worth looking at and leaves it there, painted,
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
-//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | repair-registry |
-//                  repair-incomplete>
+//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | fps-configs |
+//                  backups | repair-registry | repair-incomplete>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/win32/driver/folder_fixture.h"
 #include "kestrel/e2e/win32/driver/kestrel_app.h"
+#include "kestrel/e2e/win32/driver/program_copy.h"
 #include "kestrel/e2e/win32/driver/registry_fixture.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/e2e/win32/driver/window_query.h"
@@ -133,6 +134,63 @@ bool repairIncomplete() {
   return shown;
 }
 
+// Tabs that write beside the program run a copy of it, which lives on like the Steam folder.
+const std::wstring kProgramCopy = L"C:\\Scene Kestrel\\";
+
+ExecutablePath programCopy() {
+  CreateDirectoryW(kProgramCopy.c_str(), nullptr);
+  copyProgramInto(kProgramCopy);
+  return {kProgramCopy + L"kestrel.exe"};
+}
+
+void writeFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+bool fpsConfigs() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app(programCopy(), L"");
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 3);
+  if (shown) {
+    choose(app.control(L"FP_ConfigSel"), 2);
+    HWND description = app.control(L"FP_Description");
+    shown = waitUntil([&] { return !textOf(description).empty(); }) && painted(main);
+  }
+  app.process().release();
+  return shown;
+}
+
+bool backups() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  ExecutablePath exe = programCopy();
+  const std::wstring folder = kProgramCopy + L"BackUps\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  CreateDirectoryW((folder + L"Registry").c_str(), nullptr);
+  for (const wchar_t* name : {L"config.cfg.532010973", L"autoexec.cfg.2322010231645",
+                              L"autoexec.cfg.1122010183005", L"game.cfg.1432011201510"})
+    writeFile(folder + name, "// backup\r\n");
+  KestrelApp app(exe, L"");
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 4);
+  if (shown) {
+    HWND list = app.control(L"BU_BkList");
+    click(app.control(L"BU_UpdateBuList"));
+    shown = waitUntil([&] { return listBoxItems(list).size() == 4; });
+    chooseListItem(list, 1);
+    shown = shown && waitUntil([&] { return listBoxSelection(list) == 1; }) && painted(main);
+  }
+  app.process().release();
+  return shown;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -141,13 +199,15 @@ int wmain(int argc, wchar_t** argv) {
       {L"about", about},
       {L"empty-settings", emptySettings},
       {L"cyrillic-path", cyrillicPath},
+      {L"fps-configs", fpsConfigs},
+      {L"backups", backups},
       {L"repair-registry", repairRegistry},
       {L"repair-incomplete", repairIncomplete}};
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
-                 "repair-registry|repair-incomplete>\n");
+                 "fps-configs|backups|repair-registry|repair-incomplete>\n");
     return 2;
   }
   try {

@@ -1,0 +1,44 @@
+#pragma once
+// The controls of a tab as a table: each row is one control, created in the order of the
+// table, which is also the order the Tab key moves in. A row's parent, when it has one, is an
+// earlier row (a group box); positions are within the parent.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kestrel/ui/controls.h"
+
+namespace kestrel::backups {
+
+enum class ControlType { Label, WrappedLabel, ComboBox, CheckBox, GroupBox, ListBox, Button };
+
+struct ControlRow {
+  std::string_view name;
+  ControlType type;
+  std::string_view parent;  // empty: the tab itself
+  ui::Rect bounds;          // a label without a size takes that of its caption
+  std::string_view caption;
+  std::string_view hint;    // shown as a tooltip when there is one
+  bool enabled = true;
+};
+
+// The controls made from a table, by name.
+class ControlSet {
+ public:
+  template <class T>
+  T& get(std::string_view name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) throw std::logic_error("no control " + std::string(name));
+    return dynamic_cast<T&>(*it->second);
+  }
+  void put(std::string_view name, ui::Control& control) { controls_[std::string(name)] = &control; }
+
+ private:
+  std::map<std::string, ui::Control*, std::less<>> controls_;
+};
+
+ControlSet BuildControls(ui::Control& tab, const std::vector<ControlRow>& rows);
+
+}  // namespace kestrel::backups

@@ -1,0 +1,45 @@
+#include "kestrel/backups/fps_configs.h"
+
+#include <exception>
+
+#include "kestrel/backups/messages.h"
+#include "kestrel/platform/text_lines.h"
+#include "kestrel/steam/paths.h"
+
+namespace kestrel::backups {
+
+const std::vector<FpsConfig>& fpsConfigs() {
+  static const std::vector<FpsConfig> configs = {
+      {"Brackenhall", "brackenhall.txt", "brackenhall.cfg"},
+      {"pellmarfps", "pellmarfps.txt", "pellmarfps.cfg"},
+      {"pellmarhighfps", "pellmarhighfps.txt", "pellmarhighfps.cfg"},
+      {"druskhighfps", "druskhighfps.txt", "druskhighfps.cfg"},
+  };
+  return configs;
+}
+
+std::string ReadProgramTextFile(platform::Platform platform, std::string_view name) {
+  const std::string path = platform.environment.programFolder() + std::string(name);
+  return platform::joinLinesCrLf(platform.files.readLines(path));
+}
+
+void InstallFpsConfig(platform::Platform platform, const steam::Session& session,
+                      ui::Dialogs& dialogs, std::string_view configFile,
+                      const std::string& account) {
+  bool copied = false;
+  try {
+    const std::string target = steam::GameConfigFolder(session.steamFolder(), account) + kAutoexec;
+    const std::string source = platform.environment.programFolder() + std::string(configFile);
+    copied = platform.files.copyFile(source, target);
+  } catch (const std::exception&) {
+    copied = false;
+  }
+  // A copy that was not made is a failed install, said as such, never passed over.
+  if (copied) {
+    ui::tell(dialogs, ui::MessageKind::Information, messages::kInstalled);
+  } else {
+    ui::tell(dialogs, ui::MessageKind::Error, messages::kInstallFailed);
+  }
+}
+
+}  // namespace kestrel::backups

@@ -1,0 +1,91 @@
+#include "kestrel/backups/fps_tab.h"
+
+#include <string>
+#include <vector>
+
+#include "kestrel/backups/config_backup.h"
+#include "kestrel/backups/control_table.h"
+#include "kestrel/backups/fps_configs.h"
+#include "kestrel/backups/fps_tab_layout.h"
+#include "kestrel/backups/messages.h"
+#include "kestrel/steam/install_path.h"
+#include "kestrel/steam/paths.h"
+#include "kestrel/ui/cp1251.h"
+
+namespace kestrel::backups {
+
+using ui::MessageKind;
+
+struct FpsConfigTab::Impl {
+  platform::Platform platform;
+  const steam::Session& session;
+  ui::Dialogs& dialogs;
+  ControlSet controls;
+
+  ui::ComboBox& configSel() const { return controls.get<ui::ComboBox>("FP_ConfigSel"); }
+  // The row of the chosen config, or null when none is chosen.
+  const FpsConfig* chosen() const {
+    const int index = configSel().selectedIndex();
+    if (index < 0 || index >= static_cast<int>(fpsConfigs().size())) return nullptr;
+    return &fpsConfigs()[static_cast<size_t>(index)];
+  }
+};
+
+FpsConfigTab::FpsConfigTab(ui::TabSheet& sheet, platform::Platform platform,
+                           const steam::Session& session, ui::Dialogs& dialogs)
+    : impl_(new Impl{platform, session, dialogs, BuildControls(sheet, fpsTabControls())}) {
+  std::vector<std::string> items;
+  for (const FpsConfig& config : fpsConfigs()) items.emplace_back(config.item);
+  impl_->configSel().setItems(std::move(items));
+  impl_->configSel().onChange = [this] { FP_ConfigSelChange(); };
+  impl_->controls.get<ui::Button>("FP_Install").onClick = [this] { FP_InstallClick(); };
+  impl_->controls.get<ui::Button>("FP_Uninstall").onClick = [this] { FP_UninstallClick(); };
+}
+
+FpsConfigTab::~FpsConfigTab() = default;
+
+void FpsConfigTab::FP_ConfigSelChange() {
+  auto& description = impl_->controls.get<ui::Label>("FP_Description");
+  const FpsConfig* config = impl_->chosen();
+  if (!config) {
+    description.setText({});
+    return;
+  }
+  // Read first: an unreadable file leaves the text that was shown.
+  const std::string text = ReadProgramTextFile(impl_->platform, config->descriptionFile);
+  description.setText(ui::cp1251::toUtf8(text));
+}
+
+void FpsConfigTab::FP_InstallClick() {
+  Impl& t = *impl_;
+  const FpsConfig* config = t.chosen();
+  if (t.session.account().empty() || !config) {
+    ui::tell(t.dialogs, MessageKind::Error, messages::kFieldsMissing);
+    return;
+  }
+  // The backup comes before the question, whatever its answer. A backup asked for that
+  // failed leaves the file as it is.
+  if (t.controls.get<ui::CheckBox>("FP_CreateBackUp").checked() &&
+      BackUpConfigFile(t.platform, t.session, kAutoexec) == BackupOutcome::Failed) {
+    ui::tell(t.dialogs, MessageKind::Error, BackupFailedText(kAutoexec));
+    return;
+  }
+  if (!ui::ask(t.dialogs, MessageKind::Warning, messages::kInstallQuestion)) return;
+  InstallFpsConfig(t.platform, t.session, t.dialogs, config->configFile, t.session.account());
+}
+
+void FpsConfigTab::FP_UninstallClick() {
+  Impl& t = *impl_;
+  if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::kUninstallQuestion)) return;
+  // The removal goes by the Steam folder the registry names now, not the one of start-up.
+  const std::string steamFolder = steam::ReadSteamInstallPath(t.platform.registry);
+  // Without Steam's key there is no game folder to remove anything from.
+  if (steamFolder == steam::kNotInstalled) return;
+  const std::string installed =
+      steam::GameConfigFolder(steamFolder, t.session.account()) + kAutoexec;
+  if (t.platform.files.deleteFile(installed)) {
+    ui::tell(t.dialogs, MessageKind::Information, messages::kUninstalled);
+  }
+}
+
+}  // namespace kestrel::backups

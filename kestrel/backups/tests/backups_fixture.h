@@ -1,0 +1,92 @@
+#pragma once
+// A tab of this room on a sheet of a form whose dispatcher shows a failing handler's error the
+// way the program does, over the in-memory platform, scripted dialogs and a session whose
+// Steam folder and account a test may change.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "kestrel/platform/memory/memory_platform.h"
+#include "kestrel/steam/session.h"
+#include "kestrel/ui/controls.h"
+#include "kestrel/ui/dispatch.h"
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/headless/scripted_dialogs.h"
+
+namespace kestrel::ui {
+// Readable failure output for recorded dialogs.
+inline void PrintTo(const DialogRecord& r, std::ostream* os) {
+  static const char* const kinds[] = {"warning", "error", "information", "confirmation"};
+  const char* type = r.type == DialogRecord::Type::Message ? kinds[static_cast<int>(r.kind)]
+                     : r.type == DialogRecord::Type::Plain ? "plain"
+                                                           : "error box";
+  *os << "{" << type << (r.buttons == MessageButtons::YesNo ? " Yes/No" : "") << ": \"" << r.text
+      << "\"}";
+}
+}  // namespace kestrel::ui
+
+namespace kestrel::backups::testing {
+
+struct FixedSession : steam::Session {
+  std::string folder = "C:\\Steam\\";
+  std::string user = "alice";
+  std::string steamFolder() const override { return folder; }
+  std::string account() const override { return user; }
+};
+
+// The game config folder of alice under C:\Steam\, and the backup folder beside the program
+// in C:\Kestrel\.
+inline const std::string kConfigs = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\";
+inline const std::string kProgram = "C:\\Kestrel\\";
+inline const std::string kBackups = "C:\\Kestrel\\BackUps\\";
+
+// Stands alone too, so table-driven tests can build a fresh one per case.
+template <class Tab>
+class TabRig {
+ public:
+  TabRig() {
+    platform.files.addFolder(kProgram);
+    form.setDispatcher(&dispatcher);
+    tab = std::make_unique<Tab>(sheet, platform.view(), session, dialogs);
+  }
+
+  template <class T>
+  T& control(const std::string& name) {
+    ui::Control* c = sheet.find(name);
+    if (!c) throw std::logic_error("no control " + name);
+    return dynamic_cast<T&>(*c);
+  }
+  ui::Button& button(const std::string& name) { return control<ui::Button>(name); }
+  // The user clicks: the handler runs through the form's dispatcher.
+  void click(const std::string& name) { button(name).click(); }
+
+  // Members in use order: what the tab uses outlives it.
+  platform::MemoryPlatform platform;
+  FixedSession session;
+  ui::ScriptedDialogs dialogs;
+  ui::GuardedDispatcher dispatcher{dialogs};
+  ui::Form form{"MWindow"};
+  ui::TabSheet& sheet = form.add<ui::TabSheet>("Sheet");
+  std::unique_ptr<Tab> tab;
+};
+
+using ui::Answer;
+using ui::MessageButtons;
+using ui::MessageKind;
+
+inline ui::DialogRecord info(std::string text) {
+  return ui::message(MessageKind::Information, MessageButtons::Ok, std::move(text));
+}
+inline ui::DialogRecord warning(std::string text) {
+  return ui::message(MessageKind::Warning, MessageButtons::Ok, std::move(text));
+}
+inline ui::DialogRecord error(std::string text) {
+  return ui::message(MessageKind::Error, MessageButtons::Ok, std::move(text));
+}
+inline ui::DialogRecord question(MessageKind kind, std::string text) {
+  return ui::message(kind, MessageButtons::YesNo, std::move(text));
+}
+
+}  // namespace kestrel::backups::testing

@@ -1,0 +1,302 @@
+// Tab "FPS-конфиги": its controls, the descriptions, the install with its optional backup and
+// the removal.
+#include <functional>
+#include <optional>
+
+#include "kestrel/backups/fps_configs.h"
+#include "kestrel/backups/fps_tab.h"
+#include "kestrel/backups/tests/backups_fixture.h"
+
+namespace kestrel::backups::testing {
+namespace {
+
+using platform::RegistryRoot;
+using platform::RegistryValueType;
+using ui::ControlKind;
+using ui::Rect;
+
+const std::string kAutoexecPath = kConfigs + "autoexec.cfg";
+
+const char kIntroduction[] =
+    "На этой странице Вы можете установить один из доступных и протестированных нами "
+    "FPS-конфигов в игру TF2. Конфиг представляет собой файл autoexec.cfg, который способен "
+    "значительно увеличить производительность игры с потерей качества выдаваемой картинки. "
+    "Установленный конфиг Вы можете редактировать в Редакторе. Внимание! Если Вы используете "
+    "конфиг, то редактор графических настроек не сможет редактировать их (настройки, полученные "
+    "из конфига имеют более высокий приоритет).";
+
+const char kFieldsMissing[] =
+    "Вы не заполнили требуемые поля! Убедитесь, что Вы выбрали Ваш логин Steam из списка и "
+    "нужный конфиг и повторите попытку.";
+const char kInstallQuestion[] = "Вы уверены что хотите установить этот конфиг?";
+const char kInstalled[] = "Конфиг был успешно установлен!";
+const char kInstallFailed[] = "Произошла критическая ошибка: невозможно установить выбранный конфиг!";
+const char kUninstallQuestion[] = "Вы уверены что хотите удалить конфиг?";
+const char kUninstalled[] = "Конфиг был успешно удалён!";
+
+class FpsRig : public TabRig<FpsConfigTab> {
+ public:
+  FpsRig() {
+    // The shipped files, small: Windows-1251 descriptions.
+    platform.files.addFile(kProgram + "brackenhall.cfg", "// Brackenhall\r\nfps_max 121\r\n");
+    platform.files.addFile(kProgram + "pellmarfps.cfg", "fps_max 300\r\n");
+    platform.files.addFile(kProgram + "pellmarhighfps.cfg", "fps_max 500\r\n");
+    platform.files.addFile(kProgram + "druskhighfps.cfg", "fps_max 999\r\n");
+    platform.files.addFile(kProgram + "brackenhall.txt", "\xCA\xEE\xED\xF4\xE8\xE3\nBrackenhall\n");
+    platform.files.addFile(kProgram + "pellmarfps.txt", "pellmarfps\r\n");
+    platform.files.addFile(kProgram + "pellmarhighfps.txt", "\xC2\xFB\xF1\xEE\xEA\xE8\xE9\nFPS");
+    platform.files.addFolder(kConfigs);
+    setRegistrySteam("C:\\Steam");
+  }
+
+  ui::ComboBox& configSel() { return control<ui::ComboBox>("FP_ConfigSel"); }
+  ui::Label& description() { return control<ui::Label>("FP_Description"); }
+  void checkBackUpBox() { control<ui::CheckBox>("FP_CreateBackUp").toggle(); }
+  void setRegistrySteam(std::string_view installPath) {
+    platform.registry.setValue(RegistryRoot::LocalMachine, "Software\\Valve\\Steam",
+                               "InstallPath", RegistryValueType::String, installPath);
+  }
+  std::optional<std::string> autoexec() { return platform.files.contents(kAutoexecPath); }
+};
+
+class FpsTabTest : public ::testing::Test, public FpsRig {};
+
+// --- The controls ---------------------------------------------------------------------------
+
+TEST_F(FpsTabTest, ControlsStandWhereDesignedWithTheirTexts) {
+  struct Placed {
+    const char* name;
+    ControlKind kind;
+    const char* parent;
+    Rect bounds;
+    const char* caption;
+    const char* hint;
+  };
+  const Placed placed[] = {
+      {"FP_TopLabel", ControlKind::Label, "Sheet", {3, 3, 467, 84}, kIntroduction, ""},
+      {"LFP_ConfigSel", ControlKind::Label, "Sheet", {27, 96, 0, 0},
+       "Выберите один из готовых конфигов:", ""},
+      {"FP_ConfigSel", ControlKind::ComboBox, "Sheet", {227, 93, 214, 21}, "",
+       "Выберите один из предустановленных конфигов"},
+      {"FP_CreateBackUp", ControlKind::CheckBox, "Sheet", {63, 116, 326, 17},
+       "Создать резервную копию заменяемому файлу autoexec.cfg",
+       "При выборе, будет создан бэкап с именем autoexec.cfg_old"},
+      {"FP_GB_Desc", ControlKind::GroupBox, "Sheet", {27, 139, 414, 169},
+       "Подробное описание выбранного конфига", ""},
+      {"FP_Description", ControlKind::Label, "FP_GB_Desc", {11, 24, 385, 121}, "", ""},
+      {"FP_Install", ControlKind::Button, "Sheet", {38, 327, 192, 25},
+       "Установить выбранный конфиг", "Корректно установить выбранный конфигурационный файл"},
+      {"FP_Uninstall", ControlKind::Button, "Sheet", {236, 327, 192, 25},
+       "Удалить имеющийся конфиг", "Удалить имеющийся файл autoexec.cfg"},
+  };
+  for (const Placed& p : placed) {
+    ui::Control& c = control<ui::Control>(p.name);
+    EXPECT_EQ(c.kind(), p.kind) << p.name;
+    EXPECT_EQ(c.parent()->name(), p.parent) << p.name;
+    EXPECT_EQ(c.bounds(), p.bounds) << p.name;
+    EXPECT_EQ(c.text(), p.caption) << p.name;
+    EXPECT_EQ(c.hint(), p.hint) << p.name;
+    EXPECT_EQ(c.showHint(), *p.hint != '\0') << p.name;
+  }
+  EXPECT_TRUE(control<ui::Label>("FP_TopLabel").wordWrap());
+  EXPECT_TRUE(description().wordWrap());
+  EXPECT_FALSE(control<ui::CheckBox>("FP_CreateBackUp").checked());
+  EXPECT_EQ(configSel().items(),
+            (std::vector<std::string>{"Brackenhall", "pellmarfps", "pellmarhighfps", "druskhighfps"}));
+  EXPECT_EQ(configSel().selectedIndex(), -1);
+}
+
+TEST_F(FpsTabTest, TheTabKeyGoesFromTheListToTheRemoveButton) {
+  std::vector<std::string> order;
+  for (const auto& child : sheet.children())
+    if (child->tabStop()) order.push_back(child->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"FP_ConfigSel", "FP_CreateBackUp", "FP_GB_Desc",
+                                             "FP_Install", "FP_Uninstall"}));
+}
+
+// --- Descriptions ---------------------------------------------------------------------------
+
+TEST(ReadProgramTextFile, EveryLineEndsInCrLfAndNoEmptyLineIsAdded) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"", ""},
+      {"one\ntwo\n", "one\r\ntwo\r\n"},
+      {"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+      {"one\r\ntwo", "one\r\ntwo\r\n"},
+      {"one\n\ntwo\n", "one\r\n\r\ntwo\r\n"},
+      {"\xE0\xFF\x98\n", "\xE0\xFF\x98\r\n"},  // Windows-1251 bytes pass unchanged
+  };
+  for (const Case& c : cases) {
+    platform::MemoryPlatform platform;
+    platform.files.addFile("C:\\Kestrel\\druskhighfps.txt", c.bytes);
+    EXPECT_EQ(ReadProgramTextFile(platform.view(), "druskhighfps.txt"), c.text)
+        << ::testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(ReadProgramTextFile, AFileThatCannotBeReadRaisesThePlatformsError) {
+  platform::MemoryPlatform platform;
+  EXPECT_THROW(ReadProgramTextFile(platform.view(), "brackenhall.txt"), platform::FileError);
+}
+
+TEST_F(FpsTabTest, ChoosingAConfigShowsItsDescriptionAndAnotherReplacesIt) {
+  configSel().choose(2);
+  EXPECT_EQ(description().text(), "Высокий\r\nFPS\r\n");
+  configSel().choose(0);
+  EXPECT_EQ(description().text(), "Конфиг\r\nBrackenhall\r\n");
+  configSel().choose(-1);
+  EXPECT_EQ(description().text(), "");
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(FpsTabTest, AMissingDescriptionIsReportedAndTheShownTextStays) {
+  configSel().choose(0);
+  configSel().choose(3);  // druskhighfps.txt is not there
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{ui::errorBox("The system cannot find the file specified.")}));
+  EXPECT_EQ(description().text(), "Конфиг\r\nBrackenhall\r\n");
+}
+
+// --- Install --------------------------------------------------------------------------------
+
+TEST_F(FpsTabTest, InstallWithoutAConfigOrAnAccountIsRefusedBeforeAnything) {
+  platform.files.addFile(kAutoexecPath, "old");
+  checkBackUpBox();
+  click("FP_Install");  // no config chosen
+  session.user.clear();
+  configSel().choose(0);
+  click("FP_Install");  // no account
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{error(kFieldsMissing), error(kFieldsMissing)}));
+  EXPECT_EQ(autoexec(), "old");
+  EXPECT_FALSE(platform.files.directoryExists(kBackups));
+}
+
+TEST_F(FpsTabTest, InstallOverAnExistingAutoexecReplacesItWithTheShippedConfig) {
+  platform.files.addFile(kAutoexecPath, "old");
+  configSel().choose(0);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), info(kInstalled)}));
+  EXPECT_EQ(autoexec(), "// Brackenhall\r\nfps_max 121\r\n");
+  EXPECT_FALSE(platform.files.directoryExists(kBackups)) << "no backup unless asked for";
+}
+
+TEST_F(FpsTabTest, TheBackupIsTakenBeforeTheQuestionEvenWhenTheAnswerIsNo) {
+  platform.files.addFile(kAutoexecPath, "old");
+  platform.clock.set({2010, 2, 23, 23, 16, 45});
+  configSel().choose(3);
+  checkBackUpBox();
+  dialogs.clear();
+  dialogs.answer({Answer::No});
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Warning, kInstallQuestion)}));
+  EXPECT_EQ(platform.files.contents(kBackups + "autoexec.cfg.2322010231645"), "old");
+  EXPECT_EQ(autoexec(), "old");
+}
+
+TEST_F(FpsTabTest, WithoutAnAutoexecThereIsNoBackupThenTheQuestionThenTheCopy) {
+  configSel().choose(1);
+  checkBackUpBox();
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), info(kInstalled)}));
+  EXPECT_EQ(autoexec(), "fps_max 300\r\n");
+  EXPECT_FALSE(platform.files.directoryExists(kBackups));
+}
+
+TEST_F(FpsTabTest, ABackupThatFailsStopsTheInstallAndOverwritesNothing) {
+  platform.files.addFile(kAutoexecPath, "old");
+  platform.files.addFile("C:\\Kestrel\\BackUps", "a file where the backup folder belongs");
+  configSel().choose(0);
+  checkBackUpBox();
+  dialogs.clear();
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{error("Не удалось создать резервную копию файла autoexec.cfg, поэтому он "
+                               "не был перезаписан. Проверьте, доступна ли для записи папка "
+                               "BackUps рядом с программой, и повторите попытку.")}));
+  EXPECT_EQ(autoexec(), "old");
+}
+
+TEST_F(FpsTabTest, ACopyThatFailsIsReportedAsTheCriticalError) {
+  struct Case {
+    const char* name;
+    std::function<void(FpsRig&)> breakIt;
+  } cases[] = {
+      {"shipped config missing",
+       [](FpsRig& t) { t.platform.files.deleteFile(kProgram + "pellmarfps.cfg"); }},
+      {"autoexec.cfg read-only",
+       [](FpsRig& t) {
+         t.platform.files.addFile(kAutoexecPath, "old", platform::attributes::ReadOnly);
+       }},
+      {"no game config folder", [](FpsRig& t) { t.session.user = "bob"; }},
+  };
+  for (const Case& c : cases) {
+    FpsRig t;
+    c.breakIt(t);
+    t.configSel().choose(1);
+    t.dialogs.answer({Answer::Yes});
+    t.click("FP_Install");
+    EXPECT_EQ(t.dialogs.shown(), (std::vector{question(MessageKind::Warning, kInstallQuestion),
+                                              error(kInstallFailed)}))
+        << c.name;
+  }
+}
+
+// --- Removal --------------------------------------------------------------------------------
+
+TEST_F(FpsTabTest, RemovalAsksAndDeletesUnderTheRegistrySteamFolder) {
+  // Started with -path D:\Steam\: the install writes there, the removal goes by the registry.
+  session.folder = "D:\\Steam\\";
+  const std::string onD = "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
+  platform.files.addFolder("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg");
+  platform.files.addFile(kAutoexecPath, "mine");
+  configSel().choose(0);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes, Answer::No, Answer::Yes});
+  click("FP_Install");
+  click("FP_Uninstall");  // No
+  EXPECT_TRUE(platform.files.fileExists(kAutoexecPath));
+  click("FP_Uninstall");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), info(kInstalled),
+                         question(MessageKind::Confirmation, kUninstallQuestion),
+                         question(MessageKind::Confirmation, kUninstallQuestion),
+                         info(kUninstalled)}));
+  EXPECT_EQ(platform.files.contents(onD), "// Brackenhall\r\nfps_max 121\r\n");
+  EXPECT_FALSE(platform.files.fileExists(kAutoexecPath));
+}
+
+TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
+  dialogs.answer({Answer::Yes});
+  click("FP_Uninstall");
+  EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion)}));
+}
+
+TEST_F(FpsTabTest, WithoutSteamsKeyTheRemovalDeletesNothingBesideTheWorkingFolder) {
+  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+  const std::string stray = "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
+  platform.files.addFile(stray, "someone's");
+  platform.files.setWorkingFolder("C:\\Work\\");
+  dialogs.answer({Answer::Yes});
+  click("FP_Uninstall");
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion)}));
+  EXPECT_TRUE(platform.files.fileExists(stray));
+}
+
+}  // namespace
+}  // namespace kestrel::backups::testing

@@ -1,0 +1,97 @@
+// The config backups of tab "Резервные копии" on real files beside a copy of the program:
+// refresh, restore, and removal, a read-only backup's included.
+#include "kestrel/e2e/tests/kestrel_fixture.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/program_copy.h"
+
+namespace kestrel::e2e {
+namespace {
+
+constexpr int kBackupsPage = 4;
+
+class ConfigBackupsTest : public KestrelTest {
+ protected:
+  void SetUp() override {
+    KestrelTest::SetUp();
+    registerScratchSteam();
+    addAccounts({L"alice"});
+    backup(L"config.cfg.532010973", "sensitivity 5\r\n");
+    backup(L"autoexec.cfg.2322010231645", "fps_max 60\r\n");
+    backup(L"game.cfg.1122010000", "bind F1 kill\r\n");
+    SetFileAttributesW((program_.backupFolder() + L"game.cfg.1122010000").c_str(),
+                       FILE_ATTRIBUTE_READONLY);
+    backup(L"Registry\\TF2_Options.reg", "REGEDIT4\r\n");
+
+    launch(program_.executable());
+    ASSERT_TRUE(app_->waitForMainWindow());
+    chooseAccount(0);
+    openTab(kBackupsPage, L"BU_BkList");
+    list_ = control(L"BU_BkList");
+  }
+
+  void backup(const std::wstring& name, const std::string& bytes) {
+    program_.scratch().makeFile(L"BackUps\\" + name, bytes);
+  }
+  // The files of the backup folder in the order the system lists them.
+  std::vector<std::wstring> filesOnDisk() {
+    std::vector<std::wstring> names;
+    for (const auto& name : program_.scratch().listing(L"BackUps\\"))
+      if (name != L"." && name != L".." && name != L"Registry") names.push_back(name);
+    return names;
+  }
+  void refresh() {
+    const auto expected = filesOnDisk();
+    click(control(L"BU_UpdateBuList"));
+    EXPECT_TRUE(waitUntil([&] { return listBoxItems(list_) == expected; }))
+        << listBoxItems(list_).size() << " lines, " << expected.size() << " files";
+  }
+  void select(const std::wstring& name) {
+    const auto items = listBoxItems(list_);
+    const int index = static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    ASSERT_LT(index, static_cast<int>(items.size())) << show(name) << " is not listed";
+    chooseListItem(list_, index);
+    ASSERT_TRUE(waitUntil([&] { return listBoxSelection(list_) == index; }));
+  }
+
+  KestrelCopy program_;
+  HWND list_ = nullptr;
+};
+
+TEST_F(ConfigBackupsTest, RefreshRestoreAndRemove) {
+  EXPECT_TRUE(listBoxItems(list_).empty()) << "the list is empty until refreshed";
+  refresh();
+  EXPECT_EQ(listBoxItems(list_).size(), 3u);
+
+  select(L"autoexec.cfg.2322010231645");
+  click(control(L"BU_RestoreBUp"));
+  expectDialog("Confirm",
+               "Вы уверены, что хотите восстановить файл резервной копии autoexec.cfg.2322010231645?",
+               L"Yes");
+  expectDialog("Information", "Файл резервной копии был успешно восстановлен!", L"OK");
+  EXPECT_EQ(readBytes(steam_.path() + gameConfigFolder(L"alice") + L"autoexec.cfg"),
+            "fps_max 60\r\n");
+
+  select(L"config.cfg.532010973");
+  click(control(L"BU_RemoveBUp"));
+  expectDialog("Confirm",
+               "Вы уверены, что хотите удалить файл резервной копии config.cfg.532010973?", L"Yes");
+  EXPECT_TRUE(waitUntil([&] { return listBoxItems(list_).size() == 2u; }));
+  EXPECT_FALSE(readBytes(program_.backupFolder() + L"config.cfg.532010973"));
+
+  // A read-only backup leaves the list but not the disk; a refresh shows it again.
+  select(L"game.cfg.1122010000");
+  click(control(L"BU_RemoveBUp"));
+  expectDialog("Confirm",
+               "Вы уверены, что хотите удалить файл резервной копии game.cfg.1122010000?", L"Yes");
+  EXPECT_TRUE(waitUntil([&] {
+    return listBoxItems(list_) == std::vector<std::wstring>{L"autoexec.cfg.2322010231645"};
+  }));
+  EXPECT_EQ(listBoxSelection(list_), -1);
+  EXPECT_FALSE(app_->openDialog()) << "no message after a removal";
+  EXPECT_EQ(readBytes(program_.backupFolder() + L"game.cfg.1122010000"), "bind F1 kill\r\n");
+  refresh();
+  EXPECT_EQ(listBoxItems(list_).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kestrel::e2e

@@ -1,0 +1,104 @@
+// Tab "FPS-конфиги" on a copy of the program with the shipped configs beside it: the
+// descriptions on screen, an install with the backup box checked, and the removal.
+#include "kestrel/e2e/tests/kestrel_fixture.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/program_copy.h"
+
+namespace kestrel::e2e {
+namespace {
+
+constexpr int kFpsPage = 3;
+
+// Windows-1251 bytes as the screen shows them.
+std::wstring fromCp1251(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  int n = MultiByteToWideChar(1251, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring text(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(1251, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
+  return text;
+}
+
+class FpsConfigsTest : public KestrelTest {
+ protected:
+  void SetUp() override {
+    KestrelTest::SetUp();
+    registerScratchSteam();
+    addAccounts({L"alice"});
+    launch(program_.executable());
+    ASSERT_TRUE(app_->waitForMainWindow());
+    chooseAccount(0);
+    openTab(kFpsPage, L"FP_ConfigSel");
+  }
+
+  std::wstring autoexec() { return steam_.path() + gameConfigFolder(L"alice") + L"autoexec.cfg"; }
+  std::string shipped(const wchar_t* name) {
+    auto bytes = readBytes(shippedDataFolder() + name);
+    EXPECT_TRUE(bytes) << show(name) << " is not in data/";
+    return bytes.value_or("");
+  }
+
+  KestrelCopy program_;
+};
+
+TEST_F(FpsConfigsTest, EachConfigShowsItsDescription) {
+  struct Config {
+    const wchar_t* item;
+    const wchar_t* description;
+  } configs[] = {
+      {L"Brackenhall", L"brackenhall.txt"},
+      {L"pellmarfps", L"pellmarfps.txt"},
+      {L"pellmarhighfps", L"pellmarhighfps.txt"},
+      {L"druskhighfps", L"druskhighfps.txt"},
+  };
+  HWND list = control(L"FP_ConfigSel");
+  HWND description = control(L"FP_Description");
+  SIZE introduction = outerSize(control(L"FP_TopLabel"));
+  EXPECT_EQ(introduction.cx, 467);
+  EXPECT_EQ(introduction.cy, 84);
+  ASSERT_EQ(comboItems(list).size(), 4u);
+  EXPECT_EQ(comboSelection(list), -1);
+  EXPECT_EQ(textOf(description), L"");
+
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(comboItems(list)[static_cast<size_t>(i)], configs[i].item);
+    // The shipped descriptions end every line in CR LF, so the screen shows them as they are.
+    const std::string bytes = shipped(configs[i].description);
+    ASSERT_TRUE(bytes.ends_with("\r\n")) << show(configs[i].description);
+    choose(list, i);
+    EXPECT_TRUE(waitUntil([&] { return textOf(description) == fromCp1251(bytes); }))
+        << show(configs[i].item) << " shows " << show(textOf(description));
+  }
+  EXPECT_FALSE(app_->openDialog());
+}
+
+TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
+  const std::string old = "fps_max \"60\"\r\ncl_showfps 1\r\n";
+  steam_.makeFile(gameConfigFolder(L"alice") + L"autoexec.cfg", old);
+
+  choose(control(L"FP_ConfigSel"), 0);
+  HWND backUp = control(L"FP_CreateBackUp");
+  click(backUp);
+  ASSERT_TRUE(waitUntil([&] { return SendMessageW(backUp, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+
+  EXPECT_EQ(readBytes(autoexec()), shipped(L"brackenhall.cfg"));
+  // The replaced file is in the backup folder beside the program, under its stamped name.
+  std::vector<std::wstring> backups;
+  for (const auto& name : program_.scratch().listing(L"BackUps\\"))
+    if (name != L"." && name != L"..") backups.push_back(name);
+  ASSERT_EQ(backups.size(), 2u) << "the backup and the Registry folder";
+  const std::wstring backup = backups[0] == L"Registry" ? backups[1] : backups[0];
+  ASSERT_TRUE(backup.starts_with(L"autoexec.cfg.")) << show(backup);
+  EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);
+  EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);
+
+  click(control(L"FP_Uninstall"));
+  expectDialog("Confirm", "Вы уверены что хотите удалить конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
+  EXPECT_FALSE(readBytes(autoexec()));
+}
+
+}  // namespace
+}  // namespace kestrel::e2e
