@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestrel/platform/memory/memory_file_system.h"
@@ -18,31 +19,22 @@ using namespace platform::attributes;
 
 constexpr char kMaps[] = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\";
 
-// Passes every call on and writes down the listings and deletions, in order.
-class RecordingFiles : public platform::FileSystem {
+// The in-memory file system that also writes down its listings and deletions, in order.
+class RecordingFiles : public platform::MemoryFileSystem {
  public:
-  explicit RecordingFiles(platform::FileSystem& real) : real_(real) {}
-  bool fileExists(std::string_view p) override { return real_.fileExists(p); }
-  bool directoryExists(std::string_view p) override { return real_.directoryExists(p); }
   std::optional<std::vector<platform::DirectoryEntry>> list(std::string_view pattern) override {
     calls.push_back("list " + std::string(pattern));
-    return real_.list(pattern);
+    return MemoryFileSystem::list(pattern);
   }
-  bool copyFile(std::string_view f, std::string_view t) override { return real_.copyFile(f, t); }
-  bool deleteFile(std::string_view p) override {
-    calls.push_back("delete " + std::string(p));
-    return real_.deleteFile(p);
-  }
-  bool createDirectory(std::string_view p) override { return real_.createDirectory(p); }
-  std::vector<std::string> readLines(std::string_view p) override { return real_.readLines(p); }
-  std::string readAll(std::string_view p) override { return real_.readAll(p); }
-  void writeLines(std::string_view p, const std::vector<std::string>& l) override {
-    real_.writeLines(p, l);
+  bool deleteFile(std::string_view path) override {
+    calls.push_back("delete " + std::string(path));
+    // Another program takes this file away just before the first deletion.
+    if (!vanishBeforeFirstDelete.empty())
+      MemoryFileSystem::deleteFile(std::exchange(vanishBeforeFirstDelete, {}));
+    return MemoryFileSystem::deleteFile(path);
   }
   std::vector<std::string> calls;
-
- private:
-  platform::FileSystem& real_;
+  std::string vanishBeforeFirstDelete;
 };
 
 class DeleteByMask : public ::testing::Test {
@@ -60,7 +52,7 @@ class DeleteByMask : public ::testing::Test {
     return names;
   }
 
-  platform::MemoryFileSystem files;
+  RecordingFiles files;
 };
 
 TEST_F(DeleteByMask, DeletesMatchingFilesOfEveryAttributeButReadOnlyAndNeverASubFolder) {
@@ -89,11 +81,11 @@ TEST_F(DeleteByMask, ListsEverythingFirstThenDeletesInListingOrder) {
   files.addFolder(at("folder.bsp"));  // never asked to be deleted
   add("a.bsp");
   add("c.BSP");
-  RecordingFiles recording(files);
+  files.calls.clear();
 
-  EXPECT_EQ(DeleteFilesByMask(recording, at("*.bsp")), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 0u);
 
-  EXPECT_THAT(recording.calls,
+  EXPECT_THAT(files.calls,
               ElementsAre("list " + at("*.*"), "delete " + at("b.bsp"), "delete " + at("a.bsp"),
                           "delete " + at("c.BSP")));
 }
@@ -133,9 +125,9 @@ TEST_F(DeleteByMask, NothingHappensWithoutAFolderToActOn) {
       {"Steam not installed", "NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\maps\\*.bsp"},
   };
   for (const Case& c : cases) {
-    RecordingFiles recording(files);
-    EXPECT_EQ(DeleteFilesByMask(recording, c.path), 0u) << c.why;
-    EXPECT_THAT(recording.calls, ::testing::IsEmpty()) << c.why;
+    files.calls.clear();
+    EXPECT_EQ(DeleteFilesByMask(files, c.path), 0u) << c.why;
+    EXPECT_THAT(files.calls, ::testing::IsEmpty()) << c.why;
   }
   EXPECT_EQ(left(), std::vector<std::string>{"cp_a.bsp"});
 }
@@ -155,21 +147,11 @@ TEST_F(DeleteByMask, AFileThatVanishedMeanwhileCountsAsGone) {
   // Listed, then gone before its turn: the failed delete leaves nothing behind.
   add("a.bsp");
   add("b.bsp");
-  class VanishingFiles : public RecordingFiles {
-   public:
-    VanishingFiles(platform::MemoryFileSystem& real, std::string vanish)
-        : RecordingFiles(real), real_(real), vanish_(std::move(vanish)) {}
-    bool deleteFile(std::string_view p) override {
-      if (!vanish_.empty()) real_.deleteFile(std::exchange(vanish_, {}));
-      return RecordingFiles::deleteFile(p);
-    }
+  files.vanishBeforeFirstDelete = at("b.bsp");
 
-   private:
-    platform::MemoryFileSystem& real_;
-    std::string vanish_;
-  } vanishing(files, at("b.bsp"));
-
-  EXPECT_EQ(DeleteFilesByMask(vanishing, at("*.bsp")), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 0u);
+  EXPECT_THAT(files.calls, ElementsAre("list " + at("*.*"), "delete " + at("a.bsp"),
+                                       "delete " + at("b.bsp")));
   EXPECT_EQ(left(), std::vector<std::string>{});
 }
 
