@@ -2,6 +2,8 @@
 # make bench: the plugin's event-path benchmark (when built) and Kestrel's start-up time
 # against a bare Win32 window, both started alternately under the same Wine prefix
 # (build/windows/bench-prefix, this script's own). Goal: Kestrel at most 1.5 times the bare window.
+# Also the config editor: its line parser natively, and loading and saving a config of 10 000
+# and 100 000 lines under Wine.
 # Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
 # files, half of them matching. Goal: at most 1.2 times del.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
@@ -20,6 +22,14 @@ if [ -x "$plugin_bench" ]; then
   "$plugin_bench"
 else
   echo "== plugin: $plugin_bench is not built; skipped"
+fi
+
+parser_bench="$repo/build/native/kestrel/configeditor/bench/configeditor_parser_bench"
+if [ -x "$parser_bench" ]; then
+  echo "== config editor: the line parser alone, natively (goal: at least 200 MB/s)"
+  "$parser_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+else
+  echo "== config editor: $parser_bench is not built; skipped"
 fi
 
 echo "== Kestrel start-up under Wine (window shown), $reps starts each"
@@ -51,6 +61,14 @@ if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 1.5) }"; then
   echo "goal (ratio <= 1.5): met"
 else
   echo "goal (ratio <= 1.5): NOT met"
+fi
+
+io_bench="$build/kestrel/configeditor/bench/configeditor_io_bench.exe"
+if [ -f "$io_bench" ]; then
+  echo "== config editor: loading a config into the grid and saving it back under Wine"
+  wine "$io_bench" 5
+else
+  echo "== config editor: $io_bench is not built; skipped"
 fi
 
 echo "== Deleting by mask under Wine: 20000 files, 10000 of them *.bsp, $delete_reps runs each"

@@ -56,6 +56,16 @@ class FileSystem {
   // by CR LF.
   virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;
 
+  // --- Replacing a file whole or not at all.
+
+  // Writes the lines (each followed by CR LF) into a new file beside `path` and only once it
+  // is complete puts it in the place of the old one, so a failure part-way (disk full, no
+  // rights, the file in use) leaves the old file as it was and nothing beside it. Refuses the
+  // files writeLines refuses (read-only, hidden, system) and a folder. Failures throw FileError
+  // with the platform's text.
+  virtual void writeLinesAtomically(std::string_view path,
+                                    const std::vector<std::string>& lines) = 0;
+
   // --- When a file was last written: how a caller tells that another program wrote a file.
   // The time of the last write in 100-nanosecond steps since 1 January 1601 (UTC), as
   // Windows keeps it; nothing when there is no such file (a folder is not a file). A copy

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/shell/about_box.h"
 #include "kestrel/steam/command_line.h"
@@ -66,9 +67,8 @@ bool TMWindow::FormCloseQuery() {
 
 std::string TMWindow::account() const { return loginSel_->selectedText(); }
 
-// The variable hint of the config editor belongs to that tab; it hooks in here when the tab
-// is built. Until then F1 does nothing on the editor tab either.
-void TMWindow::MNUShowEdHintClick() {}
+// The menu item is enabled only while the config editor tab is active.
+void TMWindow::MNUShowEdHintClick() { configEditorTab_->MNUShowEdHintClick(); }
 
 void TMWindow::MNUExitClick() { form_.close(); }
 

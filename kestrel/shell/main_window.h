@@ -17,6 +17,9 @@
 namespace kestrel::graphics {
 class GraphicsTab;
 }
+namespace kestrel::configeditor {
+class ConfigEditorTab;
+}
 namespace kestrel::repair {
 class RepairTab;
 }
@@ -79,6 +82,7 @@ class TMWindow : public steam::Session {
   ui::MenuItem* showEdHint_ = nullptr;
   std::unique_ptr<SteamInstallInfo> installInfo_;
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
+  std::unique_ptr<configeditor::ConfigEditorTab> configEditorTab_;
   std::unique_ptr<repair::RepairTab> repairTab_;
   std::unique_ptr<backups::FpsConfigTab> fpsConfigTab_;
   std::unique_ptr<backups::BackupsTab> backupsTab_;

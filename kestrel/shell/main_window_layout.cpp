@@ -2,6 +2,7 @@
 
 #include "kestrel/backups/backups_tab.h"
 #include "kestrel/backups/fps_tab.h"
+#include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/repair/repair_tab.h"
 
@@ -22,6 +23,7 @@ constexpr Page kPages[] = {
     {"TFBackUpRest", "Резервные копии"},
 };
 constexpr int kGraphicsPage = 0;
+constexpr int kConfigEditorPage = 1;
 constexpr int kProblemSolverPage = 2;
 constexpr int kFpsConfigPage = 3;
 constexpr int kBackupsPage = 4;
@@ -71,6 +73,8 @@ void TMWindow::BuildPages() {
 
   graphicsTab_ = std::make_unique<graphics::GraphicsTab>(*sheets[kGraphicsPage], platform_.registry,
                                                         dialogs_);
+  configEditorTab_ = std::make_unique<configeditor::ConfigEditorTab>(*sheets[kConfigEditorPage],
+                                                                    platform_, *this, dialogs_);
   // A completed repair ends the program without the close question.
   repairTab_ = std::make_unique<repair::RepairTab>(*sheets[kProblemSolverPage], platform_, dialogs_,
                                                    *this, [this] { backend_.quit(); });

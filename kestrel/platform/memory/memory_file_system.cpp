@@ -42,6 +42,9 @@ namespace {
 const char* const kFileNotFound = "The system cannot find the file specified.";
 const char* const kPathNotFound = "The system cannot find the path specified.";
 const char* const kAccessDenied = "Access is denied.";
+const char* const kDiskFull = "There is not enough space on the disk.";
+const char* const kInUse =
+    "The process cannot access the file because it is being used by another process.";
 
 // 23 February 2010, 20:16:45 UTC in Windows' file time: where the writes of a fresh file
 // system start counting.
@@ -254,6 +257,49 @@ void MemoryFileSystem::written(Node& node) {
   node.lastWrite = lastWrite_;
 }
 
+void MemoryFileSystem::writeLinesAtomically(std::string_view path,
+                                            const std::vector<std::string>& lines) {
+  auto parts = resolve(path);
+  if (parts.size() < 2 || (!path.empty() && isSeparator(path.back())))
+    throw FileError(kAccessDenied);
+  Node* folder = find({parts.begin(), parts.end() - 1});
+  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  Node* old = folder->child(parts.back());
+  if (old && (old->isDirectory() || (old->attributes & (attributes::ReadOnly | attributes::Hidden |
+                                                        attributes::System))))
+    throw FileError(kAccessDenied);
+  if (atomicWriteFailure_ == AtomicWriteStep::CreateTemporary) throw FileError(kAccessDenied);
+
+  std::string temporaryName;
+  do {
+    temporaryName = "~kst" + std::to_string(++temporaryCount_) + ".tmp";
+  } while (folder->child(temporaryName));
+  Node* temporary = &folder->add(temporaryName, attributes::Archive);
+  auto fail = [&](const char* text) {
+    folder->remove(temporary);
+    throw FileError(text);
+  };
+  std::string text = joinLinesCrLf(lines);
+  if (atomicWriteFailure_ == AtomicWriteStep::Write) {
+    temporary->content = text.substr(0, text.size() / 2);
+    fail(kDiskFull);
+  }
+  temporary->content = std::move(text);
+  if (atomicWriteFailure_ == AtomicWriteStep::Replace) fail(kInUse);
+  if (fails(parts, file_operation::Write)) fail(kAccessDenied);
+
+  // The new file takes the old one's name; the old one's place in the listing goes with it.
+  if (old) {
+    old->content = std::move(temporary->content);
+    old->attributes = attributes::Archive;
+    folder->remove(temporary);
+    written(*old);
+  } else {
+    temporary->name = parts.back();
+    written(*temporary);
+  }
+}
+
 void MemoryFileSystem::addFile(std::string_view path, std::string_view content,
                                std::uint32_t attrs) {
   auto parts = resolve(path);
@@ -311,6 +357,9 @@ void MemoryFileSystem::failFile(std::string_view path, unsigned operations) {
   failures_[foldedPath(resolve(path))] |= operations;
 }
 
-void MemoryFileSystem::clearFailures() { failures_.clear(); }
+void MemoryFileSystem::clearFailures() {
+  failures_.clear();
+  atomicWriteFailure_.reset();
+}
 
 }  // namespace kestrel::platform

@@ -23,6 +23,13 @@ constexpr unsigned Copy = 8;  // the file as the source or the target of a copy
 constexpr unsigned All = Read | Write | Delete | Copy;
 }  // namespace file_operation
 
+// The steps of writeLinesAtomically, for MemoryFileSystem::failAtomicWrite.
+enum class AtomicWriteStep {
+  CreateTemporary,  // the new file beside the old one cannot be made
+  Write,            // the disk fills up half-way through the new file
+  Replace,          // the old file cannot be replaced (in use)
+};
+
 class MemoryFileSystem : public FileSystem {
  public:
   struct Node;
@@ -39,6 +46,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
+  void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 
   // --- For tests: seeding, looking, failing.
@@ -58,7 +66,10 @@ class MemoryFileSystem : public FileSystem {
   // Where relative paths start, ending in a backslash; "C:\" at first.
   void setWorkingFolder(std::string_view folder);
 
+  // A failing file fails writeLinesAtomically at the replace when Write is among its operations.
   void failFile(std::string_view path, unsigned operations = file_operation::All);
+  // Every writeLinesAtomically from now on fails at that step.
+  void failAtomicWrite(AtomicWriteStep step) { atomicWriteFailure_ = step; }
   void clearFailures();
 
  private:
@@ -73,6 +84,8 @@ class MemoryFileSystem : public FileSystem {
   std::string workingFolder_ = "C:\\";
   std::uint64_t lastWrite_;  // the time the latest write was stamped with
   std::map<std::string, unsigned> failures_;  // folded full path -> operations
+  std::optional<AtomicWriteStep> atomicWriteFailure_;
+  unsigned temporaryCount_ = 0;
 };
 
 }  // namespace kestrel::platform

@@ -46,6 +46,9 @@ class ContractWorld {
   // files, and read-only ones too when it runs as root, where the Unix permissions it keeps
   // read-only in do not hold. True where the platform replaces them.
   virtual bool replacesProtectedFiles() = 0;
+  // Keeps the file open for the rest of the test, the way a program that has it open does:
+  // others may read it, but not write, delete or rename it.
+  virtual void holdOpen(std::string_view path) = 0;
 
   // Starts a process whose executable is named "Steam.exe" and returns its id.
   virtual std::uint32_t startSteam() = 0;

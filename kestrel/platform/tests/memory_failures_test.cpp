@@ -92,6 +92,35 @@ TEST(MemoryFileFailures, EachSwitchFailsItsOperationOnly) {
   EXPECT_EQ(files.readAll("C:\\cfg\\copy.cfg"), "c");
 }
 
+TEST(MemoryFileFailures, AnAtomicWriteFailingAtAnyStepLeavesTheOldFileAndNothingBeside) {
+  struct Case {
+    AtomicWriteStep step;
+    const char* text;
+  };
+  for (const Case& c : {Case{AtomicWriteStep::CreateTemporary, "Access is denied."},
+                        Case{AtomicWriteStep::Write, "There is not enough space on the disk."},
+                        Case{AtomicWriteStep::Replace, "The process cannot access the file "
+                                                       "because it is being used by another "
+                                                       "process."}}) {
+    MemoryFileSystem files;
+    files.addFile("C:\\cfg\\autoexec.cfg", "old");
+    files.failAtomicWrite(c.step);
+    try {
+      files.writeLinesAtomically("C:\\cfg\\autoexec.cfg", {"new"});
+      ADD_FAILURE() << "no failure at step " << static_cast<int>(c.step);
+    } catch (const FileError& e) {
+      EXPECT_STREQ(e.what(), c.text);
+    }
+    EXPECT_EQ(files.contents("C:\\cfg\\autoexec.cfg"), "old");
+    EXPECT_EQ(files.list("C:\\cfg\\*.tmp"), std::nullopt);
+    EXPECT_EQ(files.list("C:\\cfg\\*.*")->size(), 3u);  // ".", ".." and the file
+
+    files.clearFailures();
+    files.writeLinesAtomically("C:\\cfg\\autoexec.cfg", {"new"});
+    EXPECT_EQ(files.contents("C:\\cfg\\autoexec.cfg"), "new\r\n");
+  }
+}
+
 TEST(MemoryProcessFailures, AFailingTerminationLeavesTheProcess) {
   MemoryProcesses processes;
   auto first = processes.start("Steam.exe");

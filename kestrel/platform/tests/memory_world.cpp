@@ -46,6 +46,9 @@ class MemoryWorld : public ContractWorld {
   }
 
   bool replacesProtectedFiles() override { return false; }
+  void holdOpen(std::string_view path) override {
+    platform_.files.failFile(path, file_operation::Write | file_operation::Delete);
+  }
 
   std::uint32_t startSteam() override { return platform_.processes.start("Steam.exe"); }
   void awaitExit(std::uint32_t) override {}

@@ -62,6 +62,7 @@ class Win32World : public ContractWorld {
   }
 
   ~Win32World() override {
+    for (HANDLE file : held_) CloseHandle(file);
     for (auto& [id, process] : started_) {
       TerminateProcess(process.hProcess, 0);
       WaitForSingleObject(process.hProcess, 5000);
@@ -143,6 +144,14 @@ class Win32World : public ContractWorld {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   }
 
+  void holdOpen(std::string_view path) override {
+    HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+      throw std::runtime_error("cannot open a test file: " + win32::errorText(GetLastError()));
+    held_.push_back(file);
+  }
+
   std::uint32_t startSteam() override {
     std::wstring exe = widen(platform_.environment.programFolder()) + L"Steam.exe";
     std::wstring commandLine = L"\"" + exe + L"\" 60";
@@ -184,6 +193,7 @@ class Win32World : public ContractWorld {
   Win32Platform platform_;
   std::wstring scratch_;
   std::map<std::uint32_t, PROCESS_INFORMATION> started_;
+  std::vector<HANDLE> held_;
 };
 
 }  // namespace

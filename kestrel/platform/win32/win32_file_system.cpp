@@ -33,6 +33,18 @@ class FileHandle {
 
 DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
 
+// Writes all of `text`; false with the system's error code left for GetLastError.
+bool writeAll(HANDLE file, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(file, text.data() + done, chunk, &written, nullptr)) return false;
+    done += written;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Win32FileSystem::fileExists(std::string_view path) {
@@ -92,13 +104,41 @@ void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::s
   FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) throwLastError();
-  std::string text = joinLinesCrLf(lines);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 20));
-    DWORD written = 0;
-    if (!WriteFile(file.get(), text.data() + done, chunk, &written, nullptr)) throwLastError();
-    done += written;
+  if (!writeAll(file.get(), joinLinesCrLf(lines))) throwLastError();
+}
+
+void Win32FileSystem::writeLinesAtomically(std::string_view path,
+                                           const std::vector<std::string>& lines) {
+  std::wstring target = widen(path);
+  std::size_t cut = target.find_last_of(L"\\/");
+  if (cut == std::wstring::npos || cut + 1 == target.size())
+    throw FileError(win32::errorText(ERROR_ACCESS_DENIED));
+  // What a plain rewrite would refuse is refused here too, before anything is written: Windows
+  // would refuse to replace a read-only file, but Wine run as root replaces it.
+  DWORD old = GetFileAttributesW(target.c_str());
+  if (old != INVALID_FILE_ATTRIBUTES &&
+      (old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+              FILE_ATTRIBUTE_SYSTEM)))
+    throw FileError(win32::errorText(ERROR_ACCESS_DENIED));
+
+  // The new file lies in the same folder, so putting it in place is a rename on one volume.
+  std::wstring folder = target.substr(0, cut + 1);
+  wchar_t temporary[MAX_PATH + 1];
+  if (!GetTempFileNameW(folder.c_str(), L"kst", 0, temporary)) throwLastError();
+  DWORD failure = ERROR_SUCCESS;
+  {
+    FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid() || !writeAll(file.get(), joinLinesCrLf(lines)) ||
+        !FlushFileBuffers(file.get()))
+      failure = GetLastError();
+  }
+  if (failure == ERROR_SUCCESS &&
+      !MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    failure = GetLastError();
+  if (failure != ERROR_SUCCESS) {
+    DeleteFileW(temporary);
+    throw FileError(win32::errorText(failure));
   }
 }
 

@@ -15,6 +15,7 @@ class Win32FileSystem : public FileSystem {
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
+  void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 };
 

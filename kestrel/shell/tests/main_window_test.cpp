@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kestrel/shell/tests/shell_fixture.h"
+#include "kestrel/ui/value_grid.h"
 
 namespace kestrel::shell {
 namespace {
@@ -203,6 +204,16 @@ TEST_F(AccountChoice, ConfigEditorTabAloneMakesTheWindowSizeable) {
   EXPECT_FALSE(hint.enabled());
   EXPECT_FALSE(menu.pressShortcut("F1"));
   EXPECT_EQ(dialogs.shown(), Records{});
+}
+
+TEST_F(AccountChoice, F1OnTheConfigEditorTabShowsTheHintOfTheCellUnderTheCursor) {
+  platform.files.addFile("C:\\Kestrel\\varlist.cv", "sv_cheats=\xD7\xE8\xF2\xFB\r\n");  // "Читы"
+  loginSel().choose(0);
+  pages().choose(1);
+  control<ui::ValueGrid>("CE_CFGEditor").appendRow("sv_cheats", "1");
+  EXPECT_TRUE(window.form().menu()->pressShortcut("F1"));
+  EXPECT_EQ(dialogs.shown(), (Records{{ui::DialogRecord::Type::Plain, MessageKind::Information,
+                                       MessageButtons::Ok, "Читы"}}));
 }
 
 class CloseQuestion : public StartUp {};

@@ -15,8 +15,8 @@ std::unique_ptr<NativeControl> createControl(Control& model, NativeControl& pare
     case ControlKind::TabSheet: return createTabSheet(model, parent);
     case ControlKind::StatusBar: return createStatusBar(model, parent);
     case ControlKind::Picture: return createPicture(model, parent);
-    // The grid has no native control yet; menus belong to the form.
-    case ControlKind::ValueGrid:
+    case ControlKind::ValueGrid: return createValueGrid(model, parent);
+    // Menus belong to the form.
     case ControlKind::MainMenu:
     case ControlKind::MenuItem:
     case ControlKind::Form:

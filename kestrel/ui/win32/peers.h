@@ -20,5 +20,6 @@ std::unique_ptr<NativeControl> createPageControl(Control& model, NativeControl& 
 std::unique_ptr<NativeControl> createTabSheet(Control& model, NativeControl& parent);
 std::unique_ptr<NativeControl> createStatusBar(Control& model, NativeControl& parent);
 std::unique_ptr<NativeControl> createPicture(Control& model, NativeControl& parent);
+std::unique_ptr<NativeControl> createValueGrid(Control& model, NativeControl& parent);
 
 }  // namespace kestrel::ui::win32

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 
@@ -61,6 +62,27 @@ void pressKey(HWND window, UINT virtualKey, bool shift) {
   key(static_cast<WORD>(virtualKey), true);
   if (shift) key(VK_SHIFT, true);
   SendInput(static_cast<UINT>(n), inputs, sizeof(INPUT));
+}
+
+void typeKeys(HWND window, const std::wstring& text) {
+  SetForegroundWindow(window);
+  waitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  for (wchar_t c : text) {
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wScan = c;
+      inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, inputs, sizeof(INPUT));
+  }
+}
+
+void clickGridCell(HWND grid, int row, int column) {
+  RECT cell = gridCellRect(grid, row, column);
+  LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(grid, WM_LBUTTONUP, 0, at);
 }
 
 }  // namespace kestrel::e2e

@@ -23,5 +23,9 @@ void typeText(HWND edit, const std::wstring& text);
 void clickTitleBarClose(HWND window);
 // A key press on the window, with Shift held when asked (shortcuts such as F10, Shift+F1).
 void pressKey(HWND window, UINT virtualKey, bool shift = false);
+// Text typed on the keyboard into whatever has the focus in the window, any script.
+void typeKeys(HWND window, const std::wstring& text);
+// A click on a cell of a name/value grid: the grid takes the focus and its cursor goes there.
+void clickGridCell(HWND grid, int row, int column);
 
 }  // namespace kestrel::e2e

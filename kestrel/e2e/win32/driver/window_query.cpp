@@ -202,6 +202,80 @@ bool fullyPainted(HWND window) {
   return true;
 }
 
+int gridRowCount(HWND grid) { return static_cast<int>(sendWithTimeout(grid, LVM_GETITEMCOUNT, 0, 0)); }
+
+std::wstring gridCell(HWND grid, int row, int column) {
+  // The item and its text buffer live in the program's memory; the program supplies the text.
+  constexpr int kChars = 1024;
+  RemoteMemory remote(grid, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+  if (!remote) return {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = reinterpret_cast<wchar_t*>(remote.address() + sizeof(LVITEMW));
+  item.cchTextMax = kChars;
+  remote.write(0, &item, sizeof item);
+  LRESULT length = sendWithTimeout(grid, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                   static_cast<LPARAM>(remote.address()));
+  if (length <= 0) return {};
+  std::wstring text(static_cast<size_t>(length), L'\0');
+  remote.read(sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t));
+  return text;
+}
+
+std::wstring gridColumnTitle(HWND grid, int column) {
+  constexpr int kChars = 256;
+  RemoteMemory remote(grid, sizeof(LVCOLUMNW) + kChars * sizeof(wchar_t));
+  if (!remote) return {};
+  LVCOLUMNW info{};
+  info.mask = LVCF_TEXT;
+  info.pszText = reinterpret_cast<wchar_t*>(remote.address() + sizeof(LVCOLUMNW));
+  info.cchTextMax = kChars;
+  remote.write(0, &info, sizeof info);
+  if (!sendWithTimeout(grid, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                       static_cast<LPARAM>(remote.address())))
+    return {};
+  std::wstring text(kChars, L'\0');
+  remote.read(sizeof(LVCOLUMNW), text.data(), kChars * sizeof(wchar_t));
+  text.resize(wcsnlen(text.c_str(), kChars));
+  return text;
+}
+
+int gridColumnWidth(HWND grid, int column) {
+  return static_cast<int>(sendWithTimeout(grid, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+int gridCursorRow(HWND grid) {
+  return static_cast<int>(
+      sendWithTimeout(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+RECT gridCellRect(HWND grid, int row, int column) {
+  RECT rc{LVIR_BOUNDS, 0, 0, 0};
+  RemoteMemory remote(grid, sizeof rc);
+  if (remote && remote.write(0, &rc, sizeof rc) &&
+      sendWithTimeout(grid, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                      static_cast<LPARAM>(remote.address())) > 0)
+    remote.read(0, &rc, sizeof rc);
+  else
+    return RECT{};
+  for (int c = 0; c < column; ++c) rc.left += gridColumnWidth(grid, c);
+  rc.right = rc.left + gridColumnWidth(grid, column);
+  return rc;
+}
+
+HWND focusedWindowOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+bool waitForIdle(HWND window, DWORD timeoutMs) {
+  // A sent message is handled only where the thread takes messages.
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
+}
+
 LONG_PTR styleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 LONG_PTR exStyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
 

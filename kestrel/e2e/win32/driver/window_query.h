@@ -53,6 +53,22 @@ std::optional<COLORREF> colorProperty(HWND window, const wchar_t* property);
 // True when neither the window nor any of its descendants waits to be painted.
 bool fullyPainted(HWND window);
 
+// Name/value grids (a list view whose rows the program supplies).
+int gridRowCount(HWND grid);
+std::wstring gridCell(HWND grid, int row, int column);
+std::wstring gridColumnTitle(HWND grid, int column);
+int gridColumnWidth(HWND grid, int column);
+// The row under the grid's cursor; -1 for none.
+int gridCursorRow(HWND grid);
+// A cell's rectangle in the grid's client area.
+RECT gridCellRect(HWND grid, int row, int column);
+
+// The window that has the keyboard focus in the thread that owns `window`; null for none.
+HWND focusedWindowOf(HWND window);
+// Returns once the thread of `window` has finished what it was doing and takes messages again
+// (a handler has run to its end, or waits in a dialog); false when it did not in time.
+bool waitForIdle(HWND window, DWORD timeoutMs = 10000);
+
 LONG_PTR styleOf(HWND window);
 LONG_PTR exStyleOf(HWND window);
 SIZE outerSize(HWND window);

@@ -1,8 +1,9 @@
 // Brings a freshly started Kestrel into a state worth looking at and leaves it there, painted,
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
-//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | fps-configs |
-//                  backups | repair-registry | repair-incomplete>
+//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | config-editor |
+//                  config-editor-large | fps-configs | backups | repair-registry |
+//                  repair-incomplete>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -191,6 +192,57 @@ bool backups() {
   return shown;
 }
 
+// An autoexec.cfg with Cyrillic values loaded into the config editor; `grow` enlarges the
+// window (tab 1 is the sizeable one) by that many pixels each way.
+bool configEditor(int grow) {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  const std::wstring cfg = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf\\cfg";
+  for (const wchar_t* part : {L"\\team fortress 2", L"\\team fortress 2\\tf",
+                              L"\\team fortress 2\\tf\\cfg"})
+    CreateDirectoryW((kSteam + L"\\steamapps\\bob" + part).c_str(), nullptr);
+  const std::wstring text =
+      L"// autoexec.cfg\r\n"
+      L"echo \"Загрузка конфига...\"\r\n"
+      L"name \"Пироман из Тулы\"\r\n"
+      L"fps_max 120 // не больше\r\n"
+      L"cl_interp 0\r\n"
+      L"cl_interp_ratio 1\r\n"
+      L"rate 196608\r\n"
+      L"bind w \"+forward\"\r\n"
+      L"bind F5 \"say Всем привет!\"\r\n"
+      L"say_team \"Медик, сюда!\"\r\n"
+      L"alias \"+прыжок\" \"+jump; +duck\"\r\n"
+      L"voice_enable 1\r\n";
+  std::string bytes(text.size() * 2, '\0');
+  bytes.resize(static_cast<size_t>(WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()),
+                                                       bytes.data(), static_cast<int>(bytes.size()),
+                                                       nullptr, nullptr)));
+  writeFile(cfg + L"\\autoexec.cfg", bytes);
+
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 1);
+  HWND grid = shown ? app.control(L"CE_CFGEditor") : nullptr;
+  if (grid) {
+    choose(app.control(L"CE_CFSelector"), 0);
+    click(app.control(L"CE_Load"));
+    MessageDialog question = app.waitForDialog();
+    shown = question && answer(question, L"Yes") &&
+            waitUntil([&] { return gridRowCount(grid) == 10; });
+    clickGridCell(grid, 1, 1);
+  }
+  if (shown && grow) {
+    SIZE outer = outerSize(main);
+    SetWindowPos(main, nullptr, 0, 0, outer.cx + grow, outer.cy + grow,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    waitUntil([&] { return outerSize(main).cx == outer.cx + grow; });
+  }
+  shown = shown && painted(main);
+  app.process().release();
+  return shown;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -199,6 +251,8 @@ int wmain(int argc, wchar_t** argv) {
       {L"about", about},
       {L"empty-settings", emptySettings},
       {L"cyrillic-path", cyrillicPath},
+      {L"config-editor", [] { return configEditor(0); }},
+      {L"config-editor-large", [] { return configEditor(110); }},
       {L"fps-configs", fpsConfigs},
       {L"backups", backups},
       {L"repair-registry", repairRegistry},
@@ -207,7 +261,8 @@ int wmain(int argc, wchar_t** argv) {
   if (scene == scenes.end()) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
-                 "fps-configs|backups|repair-registry|repair-incomplete>\n");
+                 "config-editor|config-editor-large|fps-configs|backups|repair-registry|"
+                 "repair-incomplete>\n");
     return 2;
   }
   try {

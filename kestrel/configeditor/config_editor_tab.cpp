@@ -1,0 +1,131 @@
+#include "kestrel/configeditor/config_editor_tab.h"
+
+#include <utility>
+
+#include "kestrel/backups/config_backup.h"
+#include "kestrel/configeditor/config_writer.h"
+#include "kestrel/configeditor/editor_layout.h"
+#include "kestrel/configeditor/line_parser.h"
+#include "kestrel/configeditor/messages.h"
+#include "kestrel/configeditor/variable_hints.h"
+#include "kestrel/steam/paths.h"
+#include "kestrel/ui/cp1251.h"
+
+namespace kestrel::configeditor {
+
+using ui::MessageKind;
+
+ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platform,
+                                 const steam::Session& session, ui::Dialogs& dialogs)
+    : platform_(platform), session_(session), dialogs_(dialogs) {
+  const std::pair<std::string_view, void (ConfigEditorTab::*)()> clicks[] = {
+      {"CE_AddRow", &ConfigEditorTab::CE_AddRowClick},
+      {"CE_RemoveRow", &ConfigEditorTab::CE_RemoveRowClick},
+      {"CE_Clear", &ConfigEditorTab::CE_ClearClick},
+      {"CE_Load", &ConfigEditorTab::CE_LoadClick},
+      {"CE_Save", &ConfigEditorTab::CE_SaveClick},
+  };
+  for (const EditorControl& entry : editorControls()) {
+    std::string name(entry.name);
+    ui::Control* control = nullptr;
+    switch (entry.kind) {
+      case EditorControlKind::Grid:
+        editor_ = &sheet.add<ui::ValueGrid>(name);
+        editor_->setBounds(entry.bounds);  // the column widths are meant for this width
+        editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
+                            {std::string(kValueColumn.title), kValueColumn.width});
+        control = editor_;
+        break;
+      case EditorControlKind::Label:
+        control = &sheet.add<ui::Label>(name);
+        break;
+      case EditorControlKind::FileSelector: {
+        selector_ = &sheet.add<ui::ComboBox>(name);
+        selector_->setItems({configFileNames().begin(), configFileNames().end()});
+        selector_->onChange = [this] { CE_CFSelectorChange(); };
+        control = selector_;
+        break;
+      }
+      case EditorControlKind::Button: {
+        auto& button = sheet.add<ui::Button>(name);
+        for (auto [buttonName, handler] : clicks) {
+          if (buttonName == entry.name) button.onClick = [this, h = handler] { (this->*h)(); };
+        }
+        control = &button;
+        break;
+      }
+    }
+    control->setBounds(entry.bounds);
+    control->setText(std::string(entry.caption));
+    control->setHint(std::string(entry.hint));
+    control->setAnchors(entry.anchors);
+  }
+}
+
+std::string ConfigEditorTab::configPath() const {
+  return steam::GameConfigFolder(session_.steamFolder(), session_.account()) +
+         selector_->selectedText();
+}
+
+void ConfigEditorTab::CE_LoadClick() {
+  const std::string path = configPath();
+  if (!platform_.files.fileExists(path)) {
+    ui::tell(dialogs_, MessageKind::Warning, messages::FileNotFound(selector_->selectedText()));
+    return;
+  }
+  // Asked every time; No keeps the rows and the file's rows follow them.
+  if (ui::ask(dialogs_, MessageKind::Confirmation, messages::kReplaceQuestion)) {
+    editor_->clearRows();
+  }
+  const std::vector<std::string> lines = platform_.files.readLines(path);
+  ui::ValueGrid::Batch batch(*editor_);
+  for (const std::string& line : lines) {
+    if (auto entry = ParseConfigLine(line)) editor_->appendRow(entry->name, entry->value);
+  }
+}
+
+void ConfigEditorTab::CE_SaveClick() {
+  const std::string file = selector_->selectedText();
+  if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file))) return;
+  // A backup the user asked for that could not be made stops the save: overwriting now would
+  // lose the very file the user wanted kept.
+  if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file)) &&
+      backups::BackUpConfigFile(platform_, session_, file) == backups::BackupOutcome::Failed) {
+    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file));
+    return;
+  }
+  // The new content is written beside the file and replaces it only when complete: a save that
+  // fails part-way leaves the old file whole.
+  platform_.files.writeLinesAtomically(configPath(), ConfigFileLines(editor_->rows()));
+}
+
+void ConfigEditorTab::CE_CFSelectorChange() {
+  if (selector_->selectedIndex() != kConfigCfgIndex) return;
+  ui::tell(dialogs_, MessageKind::Warning, messages::ConfigCfgWarning(selector_->selectedText()));
+}
+
+void ConfigEditorTab::CE_ClearClick() { editor_->clearRows(); }
+
+void ConfigEditorTab::CE_AddRowClick() { editor_->appendRow({}, {}); }
+
+void ConfigEditorTab::CE_RemoveRowClick() {
+  const int row = editor_->cursorRow();
+  if (row < 0) return;
+  // On the last row the cursor first moves up, so that it stands on a row afterwards; the row
+  // that goes is still the one the user had the cursor on.
+  const int last = static_cast<int>(editor_->rowCount()) - 1;
+  if (row == last && last > 0) editor_->setCursor(row - 1, editor_->cursorColumn());
+  editor_->deleteRow(static_cast<std::size_t>(row));
+}
+
+void ConfigEditorTab::MNUShowEdHintClick() {
+  const std::string path = platform_.environment.programFolder() + kHintFileName;
+  if (!platform_.files.fileExists(path)) return;
+  const std::string text = editor_->cursorText();
+  if (text.empty()) return;
+  if (auto hint = FindVariableHint(platform_.files.readLines(path), text)) {
+    dialogs_.showPlain(ui::cp1251::toUtf8(*hint));
+  }
+}
+
+}  // namespace kestrel::configeditor

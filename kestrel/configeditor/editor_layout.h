@@ -1,0 +1,37 @@
+#pragma once
+// Where the tab's controls stand, what they say and which edges they keep to.
+#include <string_view>
+#include <vector>
+
+#include "kestrel/ui/control.h"
+#include "kestrel/ui/geometry.h"
+
+namespace kestrel::configeditor {
+
+enum class EditorControlKind { Grid, Button, Label, FileSelector };
+
+struct EditorControl {
+  std::string_view name;
+  EditorControlKind kind;
+  ui::Rect bounds;  // a label without a size takes the size of its caption
+  std::string_view caption;
+  std::string_view hint;
+  ui::Anchors anchors;
+};
+
+// In the order they are created, which is also their tab order.
+const std::vector<EditorControl>& editorControls();
+
+struct EditorColumn {
+  std::string_view title;
+  int width;
+};
+inline constexpr EditorColumn kNameColumn{"Переменная", 227};
+inline constexpr EditorColumn kValueColumn{"Значение переменной", 234};
+
+// The files the selector offers, by index; no item is selected at start.
+const std::vector<std::string_view>& configFileNames();
+// The index of "config.cfg", the file the user is warned about.
+inline constexpr int kConfigCfgIndex = 1;
+
+}  // namespace kestrel::configeditor

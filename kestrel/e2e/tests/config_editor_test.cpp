@@ -1,0 +1,256 @@
+// The config editor tab on real files: a hand-written config read into the grid, a cell edited
+// with the keyboard, the save with its backup compared byte for byte, the variable hint from the
+// shipped varlist.cv, the warning for config.cfg and a save into a read-only config.
+#include <algorithm>
+
+#include "kestrel/e2e/tests/kestrel_fixture.h"
+#include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/program_copy.h"
+
+namespace kestrel::e2e {
+namespace {
+
+// Game files are Windows-1251.
+std::string cp1251(const std::wstring& text) {
+  int n = WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n, nullptr,
+                      nullptr);
+  return bytes;
+}
+
+// A hand-written autoexec.cfg: comments, an echo line, tabs, Cyrillic values.
+const std::string kAutoexec = cp1251(
+    L"// Мой автоэкзек\r\n"
+    L"echo \"Загрузка...\"\r\n"
+    L"\r\n"
+    L"name \"Игрок\"\r\n"
+    L"\tcl_interp 0 // плавно\r\n"
+    L"bind w \t\"+forward\"\r\n"
+    L"fps_max 120\r\n"
+    L"say_team \"Медик здесь!\"\r\n");
+
+struct Cell {
+  const wchar_t* name;
+  const wchar_t* value;
+};
+const Cell kAutoexecRows[] = {
+    {L"name", L"\"Игрок\""},
+    {L"cl_interp", L"0"},
+    {L"bind", L"w \"+forward\""},
+    {L"fps_max", L"120"},
+    {L"say_team", L"\"Медик здесь!\""},
+};
+
+class ConfigEditorTest : public KestrelTest {
+ protected:
+  void SetUp() override {
+    KestrelTest::SetUp();
+    registerScratchSteam();
+    addAccounts({L"alice"});
+  }
+
+  static std::wstring cfg(const std::wstring& name) { return gameConfigFolder(L"alice") + name; }
+
+  // Chooses the account and the editor tab as a user does; the grid is shown then.
+  void openEditorTab(HWND main) {
+    ASSERT_TRUE(main);
+    chooseAccount(0);
+    openTab(1, L"CE_CFGEditor");
+    grid_ = control(L"CE_CFGEditor");
+  }
+  void expectNoDialog() {
+    MessageDialog dialog = app_->waitForDialog(500);
+    EXPECT_FALSE(dialog) << "unexpected dialog: " << show(dialog.title) << ": " << show(dialog.text);
+    if (dialog) answer(dialog, dialog.buttons.empty() ? L"OK" : L"No");
+  }
+
+  // Picks the file and loads it, replacing what the editor holds.
+  void load(int fileIndex, int expectedRows) {
+    choose(control(L"CE_CFSelector"), fileIndex);
+    click(control(L"CE_Load"));
+    expectDialog("Confirm", "Заменить текущее содержимое редактора загружаемым из файла конфигурации?",
+                 L"Yes");
+    ASSERT_TRUE(waitUntil([&] { return gridRowCount(grid_) == expectedRows; }))
+        << "rows after the load: " << gridRowCount(grid_);
+  }
+
+  void expectRows(const Cell* rows, size_t count) {
+    ASSERT_EQ(gridRowCount(grid_), static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(show(gridCell(grid_, static_cast<int>(i), 0)), show(rows[i].name)) << "row " << i;
+      EXPECT_EQ(show(gridCell(grid_, static_cast<int>(i), 1)), show(rows[i].value)) << "row " << i;
+    }
+  }
+
+  std::vector<std::wstring> namesIn(const ScratchFolder& folder, const std::wstring& relative) {
+    std::vector<std::wstring> names;
+    for (const auto& name : folder.listing(relative))
+      if (name != L"." && name != L"..") names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::optional<std::string> config(const std::wstring& name) {
+    return readBytes(steam_.path() + cfg(name));
+  }
+
+  HWND grid_ = nullptr;
+  // Outlives the program started from it: the fixture ends the program first.
+  std::unique_ptr<KestrelCopy> program_;
+};
+
+TEST_F(ConfigEditorTest, LoadEditWithTheKeyboardAndSaveWithABackup) {
+  // The backup goes beside the program: this test runs a copy of it in a folder of its own.
+  program_ = std::make_unique<KestrelCopy>();
+  steam_.makeFile(cfg(L"autoexec.cfg"), kAutoexec);
+  launch(program_->executable());
+  HWND main = app_->waitForMainWindow();
+  ASSERT_NO_FATAL_FAILURE(openEditorTab(main));
+
+  EXPECT_EQ(show(gridColumnTitle(grid_, 0)), "Переменная");
+  EXPECT_EQ(show(gridColumnTitle(grid_, 1)), "Значение переменной");
+  ASSERT_NO_FATAL_FAILURE(load(0, 5));
+  expectRows(kAutoexecRows, 5);
+
+  // The name's value: click it, F2, type over it, Enter.
+  clickGridCell(grid_, 0, 1);
+  ASSERT_TRUE(waitUntil([&] { return gridCursorRow(grid_) == 0 && focusedWindowOf(main) == grid_; }));
+  pressKey(main, VK_F2);
+  ASSERT_TRUE(waitUntil([&] {
+    HWND focus = focusedWindowOf(main);
+    return focus && GetParent(focus) == grid_;
+  })) << "F2 opened no edit box";
+  EXPECT_EQ(show(textOf(focusedWindowOf(main))), "\"Игрок\"");
+  typeKeys(main, L"\"Пироман\"");
+  pressKey(main, VK_RETURN);
+  ASSERT_TRUE(waitUntil([&] { return gridCell(grid_, 0, 1) == L"\"Пироман\""; }))
+      << "the cell shows " << show(gridCell(grid_, 0, 1));
+
+  click(control(L"CE_Save"));
+  expectDialog("Confirm",
+               "Сохранить изменения в файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано!",
+               L"Yes");
+  expectDialog("Confirm", "Сделать резервную копию файла autoexec.cfg?", L"Yes");
+  const std::string saved = cp1251(
+      L"// Generated by Kestrel //\r\n"
+      L"\r\n"
+      L"name \"Пироман\"\r\n"
+      L"cl_interp 0\r\n"
+      L"bind w \"+forward\"\r\n"
+      L"fps_max 120\r\n"
+      L"say_team \"Медик здесь!\"\r\n");
+  // Read once the save is done: a reader holding the file open would make the replace fail.
+  ASSERT_TRUE(waitForIdle(main));
+  expectNoDialog();
+  EXPECT_EQ(config(L"autoexec.cfg"), saved);
+  EXPECT_EQ(namesIn(steam_, gameConfigFolder(L"alice")), std::vector<std::wstring>{L"autoexec.cfg"});
+
+  // The backup: the file as it was, under its name, a dot and a stamp of digits.
+  std::vector<std::wstring> backups = namesIn(program_->scratch(), L"BackUps\\");
+  ASSERT_EQ(backups.size(), 2u) << "a backup and the Registry folder";
+  EXPECT_EQ(backups[0], L"Registry");
+  const std::wstring& backup = backups[1];
+  ASSERT_EQ(backup.rfind(L"autoexec.cfg.", 0), 0u) << show(backup);
+  EXPECT_GE(backup.size(), std::wstring(L"autoexec.cfg.").size() + 8);
+  EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);
+  EXPECT_EQ(readBytes(program_->backupFolder() + backup), kAutoexec);
+}
+
+TEST_F(ConfigEditorTest, F1ShowsTheHintOfTheCellFromTheShippedList) {
+  steam_.makeFile(cfg(L"autoexec.cfg"), "fps_max 120\r\nsv_cheats 1\r\n");
+  ASSERT_NO_FATAL_FAILURE(openEditorTab(launchToMainWindow()));
+  ASSERT_NO_FATAL_FAILURE(load(0, 2));
+  HWND main = app_->mainWindowNow();
+
+  clickGridCell(grid_, 0, 0);
+  ASSERT_TRUE(waitUntil([&] { return focusedWindowOf(main) == grid_; }));
+  pressKey(main, VK_F1);
+  expectDialog("Kestrel",
+               "Ограничение частоты кадров; 0 — без ограничения. Ставьте чуть выше частоты "
+               "обновления монитора или 0 ради наименьшей задержки.",
+               L"OK");
+
+  clickGridCell(grid_, 1, 0);  // sv_cheats is not in the list: nothing is shown
+  ASSERT_TRUE(waitUntil([&] { return gridCursorRow(grid_) == 1; }));
+  pressKey(main, VK_F1);
+  expectNoDialog();
+}
+
+TEST_F(ConfigEditorTest, PickingConfigCfgWarnsEachTime) {
+  ASSERT_NO_FATAL_FAILURE(openEditorTab(launchToMainWindow()));
+  const std::string warning =
+      "Внимание! Настоятельно не рекомендуется редактировать этот файл (config.cfg), т.к. это "
+      "может привести к непредсказуемым последствиям!";
+  HWND selector = control(L"CE_CFSelector");
+  choose(selector, 1);
+  expectDialog("Warning", warning, L"OK");
+  choose(selector, 0);
+  expectNoDialog();
+  choose(selector, 1);
+  expectDialog("Warning", warning, L"OK");
+  EXPECT_EQ(show(comboSelectedText(selector)), "config.cfg");
+}
+
+TEST_F(ConfigEditorTest, ASaveIntoAReadOnlyConfigShowsTheErrorAndLeavesTheFile) {
+  steam_.makeFile(cfg(L"autoexec.cfg"), kAutoexec);
+  const std::wstring path = steam_.path() + cfg(L"autoexec.cfg");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_NO_FATAL_FAILURE(openEditorTab(launchToMainWindow()));
+  ASSERT_NO_FATAL_FAILURE(load(0, 5));
+
+  click(control(L"CE_Save"));
+  expectDialog("Confirm",
+               "Сохранить изменения в файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано!",
+               L"Yes");
+  expectDialog("Confirm", "Сделать резервную копию файла autoexec.cfg?", L"No");
+  MessageDialog error = app_->waitForDialog();
+  ASSERT_TRUE(error) << "no error box";
+  EXPECT_EQ(show(error.title), "Kestrel");
+  EXPECT_FALSE(error.text.empty());
+  ASSERT_TRUE(answer(error, L"OK"));
+
+  EXPECT_EQ(config(L"autoexec.cfg"), kAutoexec);
+  EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(namesIn(steam_, gameConfigFolder(L"alice")), std::vector<std::wstring>{L"autoexec.cfg"});
+}
+
+TEST_F(ConfigEditorTest, EnlargingTheWindowGrowsTheGridAndKeepsTheButtonsAtTheBottom) {
+  HWND main = launchToMainWindow();
+  ASSERT_NO_FATAL_FAILURE(openEditorTab(main));
+  ASSERT_TRUE(waitUntil([&] { return (styleOf(main) & WS_THICKFRAME) != 0; }));
+  auto rectOf = [](HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+  };
+  HWND save = control(L"CE_Save");
+  const RECT gridBefore = rectOf(grid_), saveBefore = rectOf(save);
+  // The sizeable frame took a little of the client area already: the value column followed.
+  const int valueBefore = gridColumnWidth(grid_, 1);
+  EXPECT_EQ(valueBefore - 234, (gridBefore.right - gridBefore.left) - 467);
+  const SIZE outer = outerSize(main);
+  SetWindowPos(main, nullptr, 0, 0, outer.cx + 120, outer.cy + 90,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+  // On screen: the grid's right and bottom edges and the buttons follow the window's; the
+  // grid's top may rise when the wider tab control needs fewer rows of tabs.
+  ASSERT_TRUE(waitUntil([&] {
+    return rectOf(grid_).bottom - gridBefore.bottom == 90 &&
+           rectOf(save).top - saveBefore.top == 90 && outerSize(main).cx == outer.cx + 120;
+  })) << "grid bottom moved " << rectOf(grid_).bottom - gridBefore.bottom << ", save moved "
+      << rectOf(save).top - saveBefore.top;
+  const RECT gridAfter = rectOf(grid_), saveAfter = rectOf(save);
+  EXPECT_EQ(gridAfter.left, gridBefore.left);
+  EXPECT_LE(gridAfter.top, gridBefore.top);
+  EXPECT_EQ(gridAfter.right - gridBefore.right, 120);
+  EXPECT_EQ(saveAfter.left, saveBefore.left);
+  EXPECT_EQ(saveAfter.right - saveAfter.left, 137);
+  EXPECT_EQ(saveAfter.bottom - saveAfter.top, 25);
+  EXPECT_EQ(gridColumnWidth(grid_, 0), 227);
+  EXPECT_TRUE(waitUntil([&] { return gridColumnWidth(grid_, 1) == valueBefore + 120; }))
+      << "value column " << gridColumnWidth(grid_, 1);
+}
+
+}  // namespace
+}  // namespace kestrel::e2e
