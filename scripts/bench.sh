@@ -6,13 +6,17 @@
 # paint. Goal: visible at most 2.4 times the bare window.
 # Also the config editor: its line parser natively, and loading and saving a config of 10 000
 # and 100 000 lines under Wine.
+# Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
+# files, half of them matching. Goal: at most 1.2 times del.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
+#   BENCH_DELETE_REPS=<n>  runs of each deletion (default 5)
 set -euo pipefail
 trap 'echo "bench: failed: $BASH_COMMAND (line $LINENO)" >&2' ERR
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 build="$repo/build/windows"
 reps="${BENCH_REPS:-9}"
+delete_reps="${BENCH_DELETE_REPS:-5}"
 
 plugin_bench="$repo/build/native/lanternfly/lanternfly_bench"
 if [ -x "$plugin_bench" ]; then
@@ -35,7 +39,8 @@ kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/de
 [ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
 timer="$build/kestrel/e2e/bench/startup_timer.exe"
 bare="$build/kestrel/e2e/bench/bench_bare_window.exe"
-for f in "$kestrel_exe" "$timer" "$bare"; do
+delete_bench="$build/kestrel/e2e/bench/delete_bench.exe"
+for f in "$kestrel_exe" "$timer" "$bare" "$delete_bench"; do
   [ -f "$f" ] || { echo "bench: ${f:-kestrel.exe} is not built (make windows)" >&2; exit 1; }
 done
 
@@ -66,4 +71,52 @@ if [ -f "$io_bench" ]; then
   wine "$io_bench" 5
 else
   echo "== config editor: $io_bench is not built; skipped"
+fi
+
+echo "== Deleting by mask under Wine: 20000 files, 10000 of them *.bsp, $delete_reps runs each"
+# The folder is filled from this side between the runs (creating files through Wine is far
+# slower than deleting them); each timed run starts on the same 10000 .nav and 10000 .bsp files.
+bench_root="$WINEPREFIX/drive_c/KestrelBench"
+bench_dir="$bench_root/maps"
+bench_dir_windows='C:\KestrelBench\maps\'
+rm -rf "$bench_root"
+mkdir -p "$bench_dir"
+touch_all() { (cd "$bench_dir" && seq -f "map%05g.$1" 0 9999 | xargs touch); }
+touch_all nav
+: >"$build/bench-delete-runs.txt"
+for rep in $(seq "$delete_reps"); do
+  # Who goes first alternates, so drift in the machine's load falls on both.
+  if [ $((rep % 2)) -eq 1 ]; then order="kestrel del"; else order="del kestrel"; fi
+  for who in $order; do
+    touch_all bsp
+    ms=$(wine "$delete_bench" "$who" "$bench_dir_windows" | tr -d '\r')
+    left=$(find "$bench_dir" -name '*.bsp' | wc -l)
+    kept=$(find "$bench_dir" -name '*.nav' | wc -l)
+    if [ "$left" -ne 0 ] || [ "$kept" -ne 10000 ]; then
+      echo "bench: $who left $left .bsp and $kept .nav files (want 0 and 10000)" >&2
+      exit 1
+    fi
+    echo "$who $ms" >>"$build/bench-delete-runs.txt"
+  done
+  echo "cmd $(wine "$delete_bench" cmd "$bench_dir_windows" | tr -d '\r')" >>"$build/bench-delete-runs.txt"
+done
+rm -rf "$bench_root"
+median_of() {
+  awk -v who="$1" '$1 == who { print $2 }' "$build/bench-delete-runs.txt" | sort -n |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+kestrel_ms=$(median_of kestrel)
+del_ms=$(median_of del)
+cmd_ms=$(median_of cmd)
+ratio=$(awk "BEGIN { printf \"%.3f\", $kestrel_ms / $del_ms }")
+{
+  echo "DeleteFilesByMask median: $kestrel_ms ms (runs: $(awk '$1 == "kestrel" { printf "%s ", $2 }' "$build/bench-delete-runs.txt"))"
+  echo "cmd /c del /a /q median: $del_ms ms (runs: $(awk '$1 == "del" { printf "%s ", $2 }' "$build/bench-delete-runs.txt"))"
+  echo "of which starting cmd (cmd /c rem) median: $cmd_ms ms"
+  echo "ratio DeleteFilesByMask / del: $ratio"
+} | tee "$build/bench-delete.txt"
+if awk "BEGIN { exit !($ratio <= 1.2) }"; then
+  echo "goal (ratio <= 1.2): met"
+else
+  echo "goal (ratio <= 1.2): NOT met"
 fi

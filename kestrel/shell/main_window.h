@@ -20,6 +20,9 @@ class GraphicsTab;
 namespace kestrel::configeditor {
 class ConfigEditorTab;
 }
+namespace kestrel::repair {
+class RepairTab;
+}
 namespace kestrel::backups {
 class FpsConfigTab;
 class BackupsTab;
@@ -80,6 +83,7 @@ class TMWindow : public steam::Session {
   std::unique_ptr<SteamInstallInfo> installInfo_;
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
   std::unique_ptr<configeditor::ConfigEditorTab> configEditorTab_;
+  std::unique_ptr<repair::RepairTab> repairTab_;
   std::unique_ptr<backups::FpsConfigTab> fpsConfigTab_;
   std::unique_ptr<backups::BackupsTab> backupsTab_;
 

@@ -4,6 +4,7 @@
 #include "kestrel/backups/fps_tab.h"
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
+#include "kestrel/repair/repair_tab.h"
 
 namespace kestrel::shell {
 namespace {
@@ -74,6 +75,9 @@ void TMWindow::BuildPages() {
                                                         dialogs_);
   configEditorTab_ = std::make_unique<configeditor::ConfigEditorTab>(*sheets[kConfigEditorPage],
                                                                     platform_, *this, dialogs_);
+  // A completed repair ends the program without the close question.
+  repairTab_ = std::make_unique<repair::RepairTab>(*sheets[kProblemSolverPage], platform_, dialogs_,
+                                                   *this, [this] { backend_.quit(); });
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
   fpsConfigTab_ = std::make_unique<backups::FpsConfigTab>(*sheets[kFpsConfigPage], platform_,
                                                           *this, dialogs_);

@@ -242,5 +242,24 @@ TEST_F(CloseQuestion, EveryWayOutAsksAndOnlyYesCloses) {
   }
 }
 
+// The repair on tab 2 works on the account chosen in the selector and, once done, ends the
+// program through the backend, never through the close question.
+TEST_F(CloseQuestion, ACompletedRepairEndsTheProgramWithoutTheQuestion) {
+  platform.files.addFile("C:\\Steam\\ClientRegistry.blob", "blob");
+  window.FormCreate();
+  loginSel().choose(1);
+  pages().choose(2);
+  control<ui::CheckBox>("CleanBlobs").toggle();
+  dialogs.answer({Answer::Yes});
+  control<ui::Button>("StmExecuteNow").click();
+
+  EXPECT_EQ(dialogs.texts(),
+            (Names{"Выполнить очистку?",
+                   "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена."}));
+  EXPECT_FALSE(platform.files.fileExists("C:\\Steam\\ClientRegistry.blob"));
+  EXPECT_TRUE(backend.quitRequested);
+  EXPECT_FALSE(window.form().closed());
+}
+
 }  // namespace
 }  // namespace kestrel::shell

@@ -67,7 +67,8 @@ void ScratchFolder::makeFolder(const std::wstring& relative, DWORD attributes) {
     throw std::runtime_error("cannot set attributes of " + utf8(full));
 }
 
-void ScratchFolder::makeFile(const std::wstring& relative, const std::string& bytes) {
+void ScratchFolder::makeFile(const std::wstring& relative, const std::string& bytes,
+                            DWORD attributes) {
   std::wstring full = path_ + relative;
   size_t split = full.rfind(L'\\');
   createFolders(full.substr(0, split));
@@ -77,6 +78,8 @@ void ScratchFolder::makeFile(const std::wstring& relative, const std::string& by
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(file);
+  if (attributes && !SetFileAttributesW(full.c_str(), attributes))
+    throw std::runtime_error("cannot set attributes of " + utf8(full));
 }
 
 bool ScratchFolder::exists(const std::wstring& relative) const {

@@ -23,8 +23,9 @@ class ScratchFolder {
   // Creates a folder (and its parents) below this one; `attributes` beyond the directory bit
   // (hidden, read-only, ...) are set on the last segment.
   void makeFolder(const std::wstring& relative, DWORD attributes = 0);
-  // Writes a file of these bytes, creating its folder.
-  void makeFile(const std::wstring& relative, const std::string& bytes);
+  // Writes a file of these bytes, creating its folder; `attributes` (hidden, read-only, ...)
+  // are set on it afterwards.
+  void makeFile(const std::wstring& relative, const std::string& bytes, DWORD attributes = 0);
   bool exists(const std::wstring& relative) const;
   // The entries directly under a folder, in the order the listing yields them.
   std::vector<std::wstring> listing(const std::wstring& relative) const;

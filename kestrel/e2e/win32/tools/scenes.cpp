@@ -2,7 +2,8 @@
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
 //   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | config-editor |
-//                  config-editor-large | fps-configs | backups>
+//                  config-editor-large | fps-configs | backups | repair-registry |
+//                  repair-incomplete>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -87,6 +88,49 @@ bool cyrillicPath() {
   if (warning) answer(warning, L"OK");
   HWND main = app.waitForMainWindow();
   bool shown = main && chooseAccountAndTab(app, main, 2);
+  app.process().release();
+  return shown;
+}
+
+// Ticks a check box and waits until it shows ticked.
+bool tick(KestrelApp& app, const wchar_t* name) {
+  HWND box = app.control(name);
+  if (!box) return false;
+  click(box);
+  return waitUntil([&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+}
+
+// The Steam repair with its registry option ticked: the language list is usable.
+bool repairRegistry() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 2) && tick(app, L"CleanRegistry") &&
+               waitUntil([&] { return IsWindowEnabled(app.control(L"SteamLanguage")) != FALSE; }) &&
+               painted(main);
+  app.process().release();
+  return shown;
+}
+
+// The report of a repair that could not delete a read-only blob file.
+bool repairIncomplete() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  const std::wstring blob = kSteam + L"\\ClientRegistry.blob";
+  SetFileAttributesW(blob.c_str(), FILE_ATTRIBUTE_NORMAL);
+  HANDLE file = CreateFileW(blob.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_READONLY, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 2) && tick(app, L"CleanBlobs");
+  if (shown) {
+    click(app.control(L"StmExecuteNow"));
+    MessageDialog question = app.waitForDialog();
+    shown = question && answer(question, L"Yes");
+  }
+  shown = shown && painted(app.waitForWindow(L"MessageDialog"));
   app.process().release();
   return shown;
 }
@@ -210,12 +254,15 @@ int wmain(int argc, wchar_t** argv) {
       {L"config-editor", [] { return configEditor(0); }},
       {L"config-editor-large", [] { return configEditor(110); }},
       {L"fps-configs", fpsConfigs},
-      {L"backups", backups}};
+      {L"backups", backups},
+      {L"repair-registry", repairRegistry},
+      {L"repair-incomplete", repairIncomplete}};
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
-                 "config-editor|config-editor-large|fps-configs|backups>\n");
+                 "config-editor|config-editor-large|fps-configs|backups|repair-registry|"
+                 "repair-incomplete>\n");
     return 2;
   }
   try {

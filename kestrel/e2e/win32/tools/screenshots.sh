@@ -21,7 +21,8 @@ mkdir -p "$repo/build/screenshots"
 
 scenes=("$@")
 [ ${#scenes[@]} -gt 0 ] || scenes=(troubleshooting about empty-settings cyrillic-path config-editor
-                                   config-editor-large fps-configs backups)
+                                   config-editor-large fps-configs backups repair-registry
+                                   repair-incomplete)
 for scene in "${scenes[@]}"; do
   if wine "$scene_tool" "$scene"; then
     import -window root "$repo/build/screenshots/$scene.png"

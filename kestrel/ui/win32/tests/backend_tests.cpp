@@ -716,6 +716,36 @@ TEST_F(Win32BackendTest, PointerRestingOnAControlShowsItsTooltip) {
   EXPECT_EQ(kestrel::win32::narrow(text), "Выберите из этого списка Ваш логин Steam");
 }
 
+// A check box shows its hint, and Space on the focused box toggles it through the model, as a
+// click does, running its handler each time.
+TEST_F(Win32BackendTest, CheckBoxShowsItsHintAndSpaceTogglesIt) {
+  Showcase ui(form);
+  ui.check->setHint("Очищает записи системного реестра, относящиеся к Steam");
+  int clicks = 0;
+  ui.check->onClick = [&] { ++clicks; };
+  backend.realize(form, nullptr);
+  backend.show(form);
+  HWND main = hwnd(form), box = hwnd(*ui.check);
+  EXPECT_EQ(tipText(tooltipOf(main), main, box),
+            "Очищает записи системного реестра, относящиеся к Steam");
+
+  SetFocus(box);
+  ASSERT_EQ(GetFocus(), box);
+  for (int press = 1; press <= 2; ++press) {
+    PostMessageW(box, WM_KEYDOWN, VK_SPACE, 0x00390001);
+    PostMessageW(box, WM_KEYUP, VK_SPACE, 0xC0390001);
+    pump();
+    const bool checked = press == 1;
+    EXPECT_EQ(clicks, press);
+    EXPECT_EQ(ui.check->checked(), checked);
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), checked ? BST_CHECKED : BST_UNCHECKED);
+  }
+
+  ui.check->setChecked(true);  // the program's own change: shown, no handler
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Win32BackendTest, StatusBarPanelsAndTexts) {
   Showcase ui(form);
   backend.realize(form, nullptr);

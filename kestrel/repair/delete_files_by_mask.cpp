@@ -1,0 +1,39 @@
+#include "kestrel/repair/delete_files_by_mask.h"
+
+#include <string>
+#include <vector>
+
+#include "kestrel/repair/mask_match.h"
+
+namespace kestrel::repair {
+
+std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path) {
+  if (path.empty()) return 0;
+  const std::size_t cut = path.find_last_of("\\:");
+  // Without a folder part there is no folder to act on, not even the working one.
+  if (cut == std::string_view::npos) return 0;
+  const std::string folder(path.substr(0, cut + 1));
+  std::string_view mask = path.substr(cut + 1);
+  if (!files.directoryExists(folder)) return 0;
+  if (mask.empty()) mask = "*.*";
+
+  // Every entry, whatever its attributes; the seam closes the listing before it returns, so
+  // the deletions below never disturb it.
+  const auto entries = files.list(folder + "*.*");
+  if (!entries) return 0;
+  std::vector<std::string> matching;
+  for (const platform::DirectoryEntry& entry : *entries) {
+    if (entry.attributes & platform::attributes::Directory) continue;  // ".", ".." too
+    if (MatchesMask(entry.name, mask)) matching.push_back(entry.name);
+  }
+
+  std::size_t left = 0;
+  for (const std::string& name : matching) {
+    const std::string target = folder + name;
+    // A file that went some other way meanwhile is gone all the same.
+    if (!files.deleteFile(target) && files.fileExists(target)) ++left;
+  }
+  return left;
+}
+
+}  // namespace kestrel::repair

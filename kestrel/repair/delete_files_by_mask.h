@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+#include "kestrel/platform/files.h"
+
+namespace kestrel::repair {
+
+// Deletes every file directly in a folder whose name matches a mask: `path` is the folder
+// (ending in a backslash or a drive's colon) followed by the mask, e.g. "C:\tf\maps\*.bsp";
+// an empty mask is "*.*". Hidden and system files go too; read-only files, files in use and
+// sub-folders stay. The folder is listed whole before the first file is deleted. Returns how
+// many matching files are still there afterwards: none when everything asked for is gone,
+// also when the folder is missing or holds no matching file.
+std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path);
+
+}  // namespace kestrel::repair

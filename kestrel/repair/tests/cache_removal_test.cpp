@@ -1,0 +1,203 @@
+// The group "Удалить:": its buttons, and what a click on each deletes and reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kestrel/repair/messages.h"
+#include "kestrel/repair/tests/repair_fixture.h"
+
+namespace kestrel::repair {
+namespace {
+
+using platform::attributes::Archive;
+using platform::attributes::ReadOnly;
+using ui::Answer;
+using ui::MessageButtons;
+using ui::MessageKind;
+using Records = std::vector<ui::DialogRecord>;
+
+constexpr char kGame[] = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
+
+struct Category {
+  const char* button;
+  const char* caption;
+  const char* hint;
+  int top;
+  const char* folder;   // under the game folder
+  const char* matching;  // a file the category deletes
+  const char* other;     // a file beside it that stays
+  const char* confirmation;
+  const char* success;
+};
+
+const Category kCategories[] = {
+    {"PS_RemCustMaps", "Кастомные карты", "Удалить все скачанные нестандартные карты", 28,
+     "maps\\", "koth_x.BSP", "koth_x.nav",
+     "Вы уверены, что хотите удалить все нестандартные карты? В следующий раз при заходе на сервер с такой картой, Вам придётся её скачать заново.",
+     "Все нестандартные карты были успешно удалены!"},
+    {"PS_RemDnlCache", "Кэш загрузок", "Удалить кэш загрузок", 59,
+     "downloads\\", "12345.dat", "12345.dat.tmp",
+     "Вы уверены, что хотите удалить кэш загрузок?",
+     "Содержимое кэша было успешно удалено!"},
+    {"PS_RemOldSpray", "Кэш спреев", "Удалить все скачанные и кэшированные спреи", 90,
+     "materials\\temp\\", "spray.vtf", "spray.vmt",
+     "Вы уверены, что хотите удалить кэш спреев?",
+     "Содержимое кэша было успешно удалено!"},
+    {"PS_RemOldCfgs", "Все конфиги",
+     "Удалить все файлы конфигурации TF2 и восстановить стандартные", 121,
+     "cfg\\", "valve.rc", "notes",
+     "Вы уверены, что хотите удалить все файлы конфигурации?",
+     "Все файлы конфигурации были успешно удалены!"},
+    {"PS_RemGraphCache", "Графический кэш",
+     "Очистить графический кэш, сгенерированный нестандартными картами", 152,
+     "maps\\graphs\\", "cp_a.ain", "README",
+     "Вы уверены, что хотите удалить графический кэш?",
+     "Содержимое кэша было успешно удалено!"},
+    {"PS_RemSoundCache", "Звуковой кэш", "Удалить звуковой кэш если он оказался повреждён", 183,
+     "maps\\soundcache\\", "_master.cache", "manifest",
+     "Вы уверены, что хотите удалить звуковой кэш?",
+     "Содержимое кэша было успешно удалено!"},
+    {"PS_RemNavFiles", "Навигацию ботов",
+     "Удалить ненужные nav-файлы ботов, скачанные с серверов, либо сгенерированные самостоятельно",
+     214, "maps\\", "cp_a.NAV", "cp_a.bsp",
+     "Вы уверены, что хотите удалить файлы навигации ботов (nav-файлы)?",
+     "Файлы навигации ботов были успешно удалены!"},
+    {"PS_RemScreenShots", "Все скриншоты",
+     "Удалить все файлы скриншотов (освободит много места на диске)", 245,
+     "screenshots\\", "cp_a0001.jpg", "thumbs",
+     "Вы уверены, что хотите удалить все сохранённые скриншоты?",
+     "Все скриншоты были успешно удалены!"},
+};
+
+ui::DialogRecord question(const char* text) {
+  return ui::message(MessageKind::Confirmation, MessageButtons::YesNo, text);
+}
+ui::DialogRecord info(const char* text) {
+  return ui::message(MessageKind::Information, MessageButtons::Ok, text);
+}
+
+class CacheRemovalTest : public testing_support::RepairTest {
+ protected:
+  std::string inGame(const std::string& relative) const { return kGame + relative; }
+  void click(const char* button) { control<ui::Button>(button).click(); }
+};
+
+TEST_F(CacheRemovalTest, EightButtonsInTheirOrderPlacesAndHints) {
+  auto& group = control<ui::GroupBox>("TFRemove");
+  EXPECT_EQ(group.text(), "Удалить:");
+  EXPECT_EQ(group.bounds(), (ui::Rect{319, 3, 151, 294}));
+  ASSERT_EQ(group.children().size(), std::size(kCategories));
+  for (size_t i = 0; i < std::size(kCategories); ++i) {
+    const Category& c = kCategories[i];
+    const ui::Control& button = *group.children()[i];  // creation order is the tab order
+    EXPECT_EQ(button.kind(), ui::ControlKind::Button) << c.button;
+    EXPECT_EQ(button.name(), c.button);
+    EXPECT_EQ(button.text(), c.caption) << c.button;
+    EXPECT_EQ(button.hint(), c.hint) << c.button;
+    EXPECT_TRUE(button.showHint()) << c.button;
+    EXPECT_TRUE(button.tabStop()) << c.button;
+    EXPECT_TRUE(button.enabled()) << c.button;
+    EXPECT_EQ(button.bounds(), (ui::Rect{16, c.top, 121, 25})) << c.button;
+  }
+}
+
+class EachCategory : public CacheRemovalTest, public ::testing::WithParamInterface<Category> {};
+
+TEST_P(EachCategory, NoKeepsEverythingYesDeletesTheCategoryAndReportsSuccess) {
+  const Category& c = GetParam();
+  const std::string folder = inGame(c.folder);
+  platform.files.addFile(folder + c.matching, "data");
+  platform.files.addFile(folder + c.other, "data");
+  // The same name under the -path folder, which cache removal never uses.
+  const std::string elsewhere =
+      "C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\" + std::string(c.folder) + c.matching;
+  platform.files.addFile(elsewhere, "data");
+
+  dialogs.answer({Answer::No});
+  click(c.button);
+  EXPECT_EQ(dialogs.shown(), Records{question(c.confirmation)});
+  EXPECT_TRUE(platform.files.fileExists(folder + c.matching));
+
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click(c.button);
+  EXPECT_EQ(dialogs.shown(), (Records{question(c.confirmation), info(c.success)}));
+  EXPECT_FALSE(platform.files.fileExists(folder + c.matching));
+  EXPECT_TRUE(platform.files.fileExists(folder + c.other));
+  EXPECT_TRUE(platform.files.fileExists(elsewhere));
+}
+
+TEST_P(EachCategory, AMissingFolderIsNothingLeftUndone) {
+  const Category& c = GetParam();
+  dialogs.answer({Answer::Yes});
+  click(c.button);
+  EXPECT_EQ(dialogs.shown(), (Records{question(c.confirmation), info(c.success)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, EachCategory, ::testing::ValuesIn(kCategories),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(CacheRemovalTest, AllConfigsLeavesNotesAndTheReadOnlyFileAndSaysSo) {
+  for (const char* name : {"autoexec.cfg", "config.cfg", "valve.rc", "notes"})
+    platform.files.addFile(inGame("cfg\\") + name, "data");
+  platform.files.addFile(inGame("cfg\\mine.cfg"), "data", Archive | ReadOnly);
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemOldCfgs");
+
+  EXPECT_EQ(dialogs.shown(),
+            (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Внимание! Не удалось удалить 1 файл из папки «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\». Файлы, открытые в игре или другой программе, и файлы только для чтения не удаляются.")}));
+  for (const char* gone : {"autoexec.cfg", "config.cfg", "valve.rc"})
+    EXPECT_FALSE(platform.files.fileExists(inGame("cfg\\") + gone)) << gone;
+  EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\notes")));
+  EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\mine.cfg")));
+}
+
+TEST_F(CacheRemovalTest, WithoutSteamsKeyNothingAnywhereIsTouched) {
+  platform.registry.deleteKeyTree(platform::RegistryRoot::LocalMachine, "Software\\Valve");
+  platform.files.addFile(inGame("maps\\cp_a.bsp"), "data");
+  platform.files.addFile("C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
+                         "data");
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemCustMaps");
+
+  EXPECT_EQ(dialogs.shown().back(), info("Все нестандартные карты были успешно удалены!"));
+  EXPECT_TRUE(platform.files.fileExists(inGame("maps\\cp_a.bsp")));
+  EXPECT_TRUE(platform.files.fileExists(
+      "C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp"));
+}
+
+TEST_F(CacheRemovalTest, TheAccountIsReadWhenTheButtonIsClicked) {
+  platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\maps\\bob.nav", "d");
+  platform.files.addFile(inGame("maps\\alice.nav"), "d");
+  session.login = "bob";
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemNavFiles");
+
+  EXPECT_FALSE(platform.files.fileExists("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\maps\\bob.nav"));
+  EXPECT_TRUE(platform.files.fileExists(inGame("maps\\alice.nav")));
+}
+
+TEST(FilesLeftText, CountsInRussian) {
+  struct Case {
+    std::size_t count;
+    const char* words;
+  };
+  const Case cases[] = {{1, "1 файл"},    {2, "2 файла"},   {4, "4 файла"},   {5, "5 файлов"},
+                        {11, "11 файлов"}, {12, "12 файлов"}, {14, "14 файлов"}, {21, "21 файл"},
+                        {22, "22 файла"}, {111, "111 файлов"}, {10000, "10000 файлов"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(messages::filesLeft(c.count, "C:\\x\\"),
+              std::string("Внимание! Не удалось удалить ") + c.words +
+                  " из папки «C:\\x\\». Файлы, открытые в игре или другой программе, и файлы "
+                  "только для чтения не удаляются.");
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::repair

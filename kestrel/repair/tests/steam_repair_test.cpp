@@ -1,0 +1,354 @@
+// The group "Устранение проблем Steam": its controls, and the repair's dialogs and effects for
+// every choice and answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kestrel/repair/tests/repair_fixture.h"
+
+namespace kestrel::repair {
+namespace {
+
+using platform::RegistryRoot;
+using platform::RegistryValueType;
+using ui::Answer;
+using ui::MessageButtons;
+using ui::MessageKind;
+using Records = std::vector<ui::DialogRecord>;
+using Names = std::vector<std::string>;
+
+const ui::DialogRecord kQuestion =
+    ui::message(MessageKind::Confirmation, MessageButtons::YesNo, "Выполнить очистку?");
+const ui::DialogRecord kNothingChosen = ui::message(
+    MessageKind::Information, MessageButtons::Ok,
+    "Вы ничего не выбрали! Выберите хотя бы одну из опций очистки и повторите запуск!");
+const ui::DialogRecord kGuardQuestion = ui::message(
+    MessageKind::Confirmation, MessageButtons::YesNo,
+    "Внимание! В памяти обнаружен активный процесс Steam.exe! Настоятельно рекомендуется завершить его работу во избежании серьёзных ошибок. Завершить работу этого процесса сейчас?");
+const ui::DialogRecord kSteamStopped = ui::message(
+    MessageKind::Warning, MessageButtons::Ok,
+    "Внимание! В памяти был обнаружен запущенный процесс Steam. Steam был успешно завершён.");
+const ui::DialogRecord kWrongLanguage = ui::message(
+    MessageKind::Warning, MessageButtons::Ok,
+    "Вы неправильно выбрали язык Steam из выпадающего списка, поэтому будет использоваться английский!");
+const ui::DialogRecord kDone = ui::message(
+    MessageKind::Information, MessageButtons::Ok,
+    "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.");
+
+constexpr char kIncomplete[] = "Внимание! Очистка выполнена не полностью.\n\n";
+constexpr char kEnding[] = "\n\nKestrel будет завершена.";
+constexpr char kMachineLeft[] =
+    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права администратора. Запустите Kestrel от имени администратора и повторите очистку.";
+ui::DialogRecord incomplete(const std::string& lines) {
+  return ui::message(MessageKind::Warning, MessageButtons::Ok, kIncomplete + lines + kEnding);
+}
+std::string blobLeft(const std::string& path) {
+  return "Не удалён файл «" + path +
+         "»: он занят другой программой (например, Steam), защищён от записи или у Вас нет прав на его удаление.";
+}
+
+constexpr char kAppUpdateStats[] = "C:\\Steam\\AppUpdateStats.blob";
+constexpr char kClientRegistry[] = "C:\\Steam\\ClientRegistry.blob";
+
+class SteamRepairTest : public testing_support::RepairTest {
+ protected:
+  SteamRepairTest() {
+    platform.files.addFile(kAppUpdateStats, "blob");
+    platform.files.addFile(kClientRegistry, "blob");
+    platform.files.addFile("C:\\Steam\\Steam.exe", "exe");
+    // Both branches, nested, as Steam and the game leave them.
+    auto& r = platform.registry;
+    r.setValue(RegistryRoot::LocalMachine, "Software\\Valve\\Steam\\Apps\\440", "Installed",
+               RegistryValueType::Dword, "");
+    r.setValue(RegistryRoot::LocalMachine, "Software\\Valve\\Half-Life", "x",
+               RegistryValueType::String, "y");
+    r.setValue(RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "language",
+               RegistryValueType::String, "german");
+    r.setValue(RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "AutoLoginUser",
+               RegistryValueType::String, "alice");
+    r.setValue(RegistryRoot::CurrentUser, "Software\\Valve\\Steam\\Apps\\440", "LaunchOptions",
+               RegistryValueType::String, "-novid");
+    r.setDword(RegistryRoot::CurrentUser, "Software\\Valve\\Source\\tf\\Settings", "ScreenWidth",
+               1024);
+    // A neighbour of Valve's branch that must survive.
+    r.setValue(RegistryRoot::CurrentUser, "Software\\Other", "keep", RegistryValueType::String,
+               "me");
+  }
+
+  ui::CheckBox& box(const char* name) { return control<ui::CheckBox>(name); }
+  ui::ComboBox& language() { return control<ui::ComboBox>("SteamLanguage"); }
+  void choose(bool blobs, bool registry) {
+    if (blobs) box("CleanBlobs").toggle();
+    if (registry) box("CleanRegistry").toggle();
+  }
+  void execute() { control<ui::Button>("StmExecuteNow").click(); }
+
+  bool blobsThere() {
+    return platform.files.fileExists(kAppUpdateStats) && platform.files.fileExists(kClientRegistry);
+  }
+  bool blobsGone() {
+    return !platform.files.fileExists(kAppUpdateStats) &&
+           !platform.files.fileExists(kClientRegistry);
+  }
+  bool registryUntouched() {
+    auto& r = platform.registry;
+    return r.keyExists(RegistryRoot::LocalMachine, "Software\\Valve\\Steam\\Apps\\440") &&
+           r.keyExists(RegistryRoot::LocalMachine, "Software\\Valve\\Half-Life") &&
+           r.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Source\\tf\\Settings") &&
+           r.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam") ==
+               Names{"language", "AutoLoginUser"};
+  }
+  // Nothing of Valve's is left but Steam's key with its one value.
+  void expectRegistryCleared(const std::string& language) {
+    auto& r = platform.registry;
+    EXPECT_FALSE(r.keyExists(RegistryRoot::LocalMachine, "Software\\Valve"));
+    EXPECT_FALSE(r.openNative(RegistryRoot::LocalMachine, "Software\\Wow6432Node\\Valve"));
+    EXPECT_EQ(r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve"), Names{"Steam"});
+    EXPECT_EQ(r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"), Names{});
+    EXPECT_EQ(r.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
+              Names{"language"});
+    auto key = r.openReadOnly(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->valueType("language"), RegistryValueType::String);
+    EXPECT_EQ(key->readString("language"), language);
+    EXPECT_TRUE(r.keyExists(RegistryRoot::CurrentUser, "Software\\Other"));
+  }
+};
+
+TEST_F(SteamRepairTest, ControlsInTheirOrderPlacesHintsAndStartingStates) {
+  auto& group = control<ui::GroupBox>("SteamPrSlv");
+  EXPECT_EQ(group.text(), "Устранение проблем Steam");
+  EXPECT_EQ(group.bounds(), (ui::Rect{3, 3, 310, 134}));
+
+  struct Expected {
+    const char* name;
+    ui::ControlKind kind;
+    const char* caption;
+    const char* hint;
+    ui::Rect bounds;
+  };
+  const Expected expected[] = {
+      {"CleanBlobs", ui::ControlKind::CheckBox, "Очистить .blob-файлы из каталога Steam",
+       "Очищает файлы с расширением blob, лежащие в каталоге стима", {16, 24, 231, 17}},
+      {"CleanRegistry", ui::ControlKind::CheckBox, "Очистить записи Steam, хранящиеся в реестре",
+       "Очищает записи системного реестра, относящиеся к Steam", {16, 47, 271, 17}},
+      {"SSelectLang", ui::ControlKind::Label, "Выберите язык Steam:", "", {16, 70, 0, 0}},
+      {"SteamLanguage", ui::ControlKind::ComboBox, "",
+       "Выберите язык из списка, который будет установлен для Steam после выполнения очистки",
+       {137, 67, 150, 21}},
+      {"StmExecuteNow", ui::ControlKind::Button, "Выполнить!",
+       "Запустить устранение выбранных проблем", {114, 96, 75, 25}},
+  };
+  ASSERT_EQ(group.children().size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const Expected& e = expected[i];
+    const ui::Control& c = *group.children()[i];  // creation order is the tab order
+    EXPECT_EQ(c.name(), e.name);
+    EXPECT_EQ(c.kind(), e.kind) << e.name;
+    EXPECT_EQ(c.text(), e.caption) << e.name;
+    EXPECT_EQ(c.hint(), e.hint) << e.name;
+    EXPECT_EQ(c.showHint(), *e.hint != '\0') << e.name;
+    EXPECT_EQ(c.bounds(), e.bounds) << e.name;
+  }
+  EXPECT_FALSE(box("CleanBlobs").checked());
+  EXPECT_FALSE(box("CleanRegistry").checked());
+  EXPECT_EQ(language().items(), (Names{"Английский (English)", "Русский  (Russian)"}));
+  EXPECT_EQ(language().selectedText(), "Русский  (Russian)");
+  EXPECT_FALSE(language().enabled());
+  EXPECT_TRUE(control<ui::Button>("StmExecuteNow").enabled());
+}
+
+TEST_F(SteamRepairTest, TheLanguageListIsUsableExactlyWhileTheRegistryOptionIsTicked) {
+  box("CleanRegistry").toggle();
+  EXPECT_TRUE(language().enabled());
+  language().choose(0);
+  box("CleanBlobs").toggle();
+  EXPECT_TRUE(language().enabled());
+  box("CleanRegistry").toggle();
+  EXPECT_FALSE(language().enabled());
+  EXPECT_EQ(language().selectedIndex(), 0);  // the choice is kept
+  box("CleanRegistry").toggle();
+  EXPECT_TRUE(language().enabled());
+  EXPECT_EQ(dialogs.shown(), Records{});
+}
+
+struct Sequence {
+  const char* name;
+  bool blobs, registry;
+  Answer answer;
+  Records dialogs;
+  bool blobsDeleted, registryCleared, ends;
+};
+
+class RepairSequence : public SteamRepairTest, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(RepairSequence, DialogsAndEffects) {
+  const Sequence& s = GetParam();
+  // English is picked, then the option is off again: its choice matters only when ticked.
+  box("CleanRegistry").toggle();
+  language().choose(0);
+  box("CleanRegistry").toggle();
+  choose(s.blobs, s.registry);
+
+  dialogs.answer({s.answer});
+  execute();
+
+  EXPECT_EQ(dialogs.shown(), s.dialogs);
+  EXPECT_EQ(dialogs.unanswered(), 0u);
+  EXPECT_TRUE(s.blobsDeleted ? blobsGone() : blobsThere());
+  if (s.registryCleared) {
+    expectRegistryCleared("english");
+  } else {
+    EXPECT_TRUE(registryUntouched());
+  }
+  EXPECT_TRUE(platform.files.fileExists("C:\\Steam\\Steam.exe"));
+  EXPECT_EQ(endRequests, s.ends ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RepairSequence,
+    ::testing::Values(
+        Sequence{"NoneAnsweredNo", false, false, Answer::No, {kQuestion}, false, false, false},
+        Sequence{"NoneAnsweredYes", false, false, Answer::Yes, {kQuestion, kNothingChosen},
+                 false, false, false},
+        Sequence{"BlobsAnsweredNo", true, false, Answer::No, {kQuestion}, false, false, false},
+        Sequence{"BlobsAnsweredYes", true, false, Answer::Yes, {kQuestion, kDone}, true, false,
+                 true},
+        Sequence{"RegistryAnsweredNo", false, true, Answer::No, {kQuestion}, false, false, false},
+        Sequence{"RegistryAnsweredYes", false, true, Answer::Yes, {kQuestion, kDone}, false,
+                 true, true},
+        Sequence{"BothAnsweredNo", true, true, Answer::No, {kQuestion}, false, false, false},
+        Sequence{"BothAnsweredYes", true, true, Answer::Yes, {kQuestion, kDone}, true, true,
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SteamRepairTest, RussianByDefault) {
+  choose(false, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  expectRegistryCleared("russian");
+}
+
+TEST_F(SteamRepairTest, NoLanguageChosenWarnsBetweenClearingAndWritingAndGivesEnglish) {
+  choose(false, true);
+  language().setSelectedIndex(-1);  // cannot happen through the window
+  bool userBranchGoneAtWarning = false, languageWrittenAtWarning = true;
+  dialogs.onShow = [&](const std::string& text) {
+    if (text != kWrongLanguage.text) return;
+    userBranchGoneAtWarning =
+        !platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve");
+    languageWrittenAtWarning =
+        platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+  };
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kWrongLanguage, kDone}));
+  EXPECT_TRUE(userBranchGoneAtWarning);
+  EXPECT_FALSE(languageWrittenAtWarning);
+  expectRegistryCleared("english");
+}
+
+TEST_F(SteamRepairTest, RunningSteamIsStoppedBeforeAnythingIsTouched) {
+  platform.processes.start("C:\\Steam\\steam.exe");
+  choose(true, true);
+  bool untouchedAtGuard = false;
+  dialogs.onShow = [&](const std::string& text) {
+    if (text == kGuardQuestion.text) untouchedAtGuard = blobsThere() && registryUntouched();
+  };
+  dialogs.answer({Answer::Yes, Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kGuardQuestion, kSteamStopped, kDone}));
+  EXPECT_TRUE(untouchedAtGuard);
+  EXPECT_EQ(platform.processes.terminated().size(), 1u);
+  EXPECT_TRUE(blobsGone());
+  EXPECT_EQ(endRequests, 1);
+}
+
+TEST_F(SteamRepairTest, ANothingChosenAnswerComesBeforeTheProcessGuard) {
+  platform.processes.start("Steam.exe");
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kNothingChosen}));
+  EXPECT_TRUE(platform.processes.terminated().empty());
+}
+
+TEST_F(SteamRepairTest, BlobsHeldByASteamLeftRunningAreReportedNotPraised) {
+  platform.processes.start("Steam.exe");
+  platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
+  choose(true, false);
+  dialogs.answer({Answer::Yes, Answer::No});
+  execute();
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion, kGuardQuestion, incomplete(blobLeft(kClientRegistry))}));
+  EXPECT_FALSE(platform.files.fileExists(kAppUpdateStats));
+  EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
+  EXPECT_EQ(endRequests, 1);  // the repair still ends the program
+}
+
+TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
+  platform.registry.failKey(RegistryRoot::LocalMachine, "Software\\Valve",
+                            platform::key_operation::Delete);
+  choose(true, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, incomplete(kMachineLeft)}));
+  EXPECT_TRUE(platform.registry.keyExists(RegistryRoot::LocalMachine, "Software\\Valve"));
+  EXPECT_FALSE(platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Source"));
+  EXPECT_EQ(platform.registry.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
+            Names{"language"});
+  EXPECT_TRUE(blobsGone());
+  EXPECT_EQ(endRequests, 1);
+}
+
+TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
+  platform.files.failFile(kAppUpdateStats, platform::file_operation::Delete);
+  platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
+  platform.registry.failKey(RegistryRoot::LocalMachine, "Software\\Valve",
+                            platform::key_operation::Delete);
+  platform.registry.failKey(RegistryRoot::CurrentUser, "Software\\Valve\\Source\\tf",
+                            platform::key_operation::Delete);
+  choose(true, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     incomplete(blobLeft(kAppUpdateStats) + "\n" + blobLeft(kClientRegistry) +
+                                "\n" + kMachineLeft + "\n" +
+                                "Не удалён раздел реестра HKEY_CURRENT_USER\\Software\\Valve: часть его записей защищена от изменения.")}));
+  EXPECT_EQ(endRequests, 1);
+}
+
+TEST_F(SteamRepairTest, WithoutSteamsKeyTheBlobNamesNameNothingAndThatIsNoFailure) {
+  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve");
+  platform.files.setWorkingFolder("C:\\Steam\\");
+  choose(true, false);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  EXPECT_TRUE(blobsThere());
+  EXPECT_EQ(endRequests, 1);
+}
+
+TEST_F(SteamRepairTest, BlobsGoFromTheRegistrysFolderNotFromThePathSwitchs) {
+  platform.files.addFile("C:\\Elsewhere\\AppUpdateStats.blob", "blob");
+  choose(true, false);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_TRUE(blobsGone());
+  EXPECT_TRUE(platform.files.fileExists("C:\\Elsewhere\\AppUpdateStats.blob"));
+}
+
+TEST_F(SteamRepairTest, ALanguageThatCannotBeWrittenEndsTheRepairWithTheErrorAndKestrelStays) {
+  platform.registry.failKey(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
+                            platform::key_operation::Create);
+  choose(false, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, ui::errorBox("Failed to set data for 'language'")}));
+  EXPECT_EQ(endRequests, 0);
+}
+
+}  // namespace
+}  // namespace kestrel::repair
