@@ -654,6 +654,12 @@ HWND tooltipOf(HWND form) {
   return search.found;
 }
 
+// The pointer moves over `tool`: the form's tooltip, made on the first such move.
+HWND hover(HWND form, HWND tool) {
+  SendMessageW(tool, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  return tooltipOf(form);
+}
+
 std::string tipText(HWND tooltip, HWND owner, HWND tool) {
   wchar_t text[256] = {};
   TOOLINFOW info{};
@@ -670,7 +676,11 @@ TEST_F(Win32BackendTest, HintsAreTooltipsThatFollowTheModel) {
   Showcase ui(form);
   backend.realize(form, nullptr);
   HWND main = hwnd(form), combo = hwnd(*ui.combo);
-  HWND tooltip = tooltipOf(main);
+  // No tooltip window until the pointer comes over a control with a hint.
+  EXPECT_EQ(tooltipOf(main), nullptr);
+  SendMessageW(hwnd(*ui.button), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));  // no hint
+  EXPECT_EQ(tooltipOf(main), nullptr);
+  HWND tooltip = hover(main, combo);
   ASSERT_NE(tooltip, nullptr);
   EXPECT_NE(GetWindowLongPtrW(tooltip, GWL_STYLE) & TTS_ALWAYSTIP, 0);
   EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
@@ -691,9 +701,6 @@ TEST_F(Win32BackendTest, PointerRestingOnAControlShowsItsTooltip) {
   backend.show(form);
   pump();
   HWND main = hwnd(form), combo = hwnd(*ui.combo);
-  HWND tooltip = tooltipOf(main);
-  ASSERT_NE(tooltip, nullptr);
-  ASSERT_FALSE(IsWindowVisible(tooltip));
 
   RECT r = screenRect(combo);
   POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -701,6 +708,8 @@ TEST_F(Win32BackendTest, PointerRestingOnAControlShowsItsTooltip) {
   POINT inside = centre;
   ScreenToClient(combo, &inside);
   SendMessageW(combo, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  HWND tooltip = tooltipOf(main);
+  ASSERT_NE(tooltip, nullptr);
   const ULONGLONG deadline = GetTickCount64() + 5000;
   while (!IsWindowVisible(tooltip) && GetTickCount64() < deadline) {
     pump();
@@ -726,7 +735,7 @@ TEST_F(Win32BackendTest, CheckBoxShowsItsHintAndSpaceTogglesIt) {
   backend.realize(form, nullptr);
   backend.show(form);
   HWND main = hwnd(form), box = hwnd(*ui.check);
-  EXPECT_EQ(tipText(tooltipOf(main), main, box),
+  EXPECT_EQ(tipText(hover(main, box), main, box),
             "Очищает записи системного реестра, относящиеся к Steam");
 
   SetFocus(box);
