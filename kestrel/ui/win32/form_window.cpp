@@ -77,13 +77,14 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
 }
 
 void FormWindow::placeInitially() {
+  // A control may still need the form larger (a second row of tabs): that goes into the size
+  // the form takes now, in one step.
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
   applySize();
   building_ = false;
   lastClient_ = clientSize(hwnd());
   lastOuter_ = outerSize(hwnd());
   sized();
-  // Controls may still change the form's size (a second row of tabs) before it is centred.
-  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
   RECT area;
   Size outer = outerSize(hwnd());
   RECT ownerRect;
@@ -166,7 +167,7 @@ void FormWindow::show() {
 void FormWindow::apply(Property property) {
   switch (property) {
     case Property::Size:
-      applySize();
+      if (!building_) applySize();  // a form being built takes its size once, when placed
       break;
     case Property::BorderStyle:
       applyBorder();

@@ -40,7 +40,8 @@ class NativeControl : public ControlPeer {
   // A control whose children's windows are built later than its own (a page, when it is
   // first shown): the form does not build them with it.
   virtual bool buildsChildrenLater() const { return false; }
-  // The form has been built and sized, and is about to be placed on the screen.
+  // The form has been built and is about to take its size and place on the screen; a control
+  // that needs it larger changes the form's size now (its window follows once, right after).
   virtual void formPlaced() {}
   // The colour behind this control's children.
   Rgb containerBackground() const;

@@ -9,6 +9,7 @@
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/form.h"
+#include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/peers.h"
 #include "kestrel/ui/win32/tab_strip.h"
 
@@ -31,7 +32,8 @@ void PageControlWindow::formPlaced() {
   if (extra <= 0 || !form) return;
   int before = model().bounds().height;
   Size client = form->clientSize();
-  form->setClientSize({client.width, client.height + extra});  // anchored controls follow
+  form->setClientSize({client.width, client.height + extra});
+  formWindow()->containerResized(0, extra);  // the anchored controls follow, as on a resize
   Rect b = model().bounds();
   if (b.height == before) {  // not anchored to the bottom: it grows by itself
     b.height += extra;
