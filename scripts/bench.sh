@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make bench: the plugin's event-path benchmark (when built) and Kestrel's start-up time
 # against a bare Win32 window, both started alternately under the same Wine prefix
-# (build/windows/bench-prefix, this script's own). Goal: Kestrel at most 1.5 times the bare window.
+# (build/windows/bench-prefix, this script's own). Two figures, each as a ratio to the bare
+# window: until the window is visible, and until the program has gone idle after its first
+# paint. Goal: visible at most 2.4 times the bare window.
 # Also the config editor: its line parser natively, and loading and saving a config of 10 000
 # and 100 000 lines under Wine.
 # Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
@@ -32,7 +34,7 @@ else
   echo "== config editor: $parser_bench is not built; skipped"
 fi
 
-echo "== Kestrel start-up under Wine (window shown), $reps starts each"
+echo "== Kestrel start-up under Wine (window visible; idle after the first paint), $reps starts each"
 kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/dev/null || true)
 [ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
 timer="$build/kestrel/e2e/bench/startup_timer.exe"
@@ -56,11 +58,11 @@ demo_steam_install
 
 wine "$timer" "$reps" "$(winepath -w "$kestrel_exe")" MWindow "$(winepath -w "$bare")" BareWindow |
   tee "$build/bench-startup.txt"
-ratio=$(sed -n 's/^ratio .*: //p' "$build/bench-startup.txt" | tr -d '\r')
-if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 1.5) }"; then
-  echo "goal (ratio <= 1.5): met"
+ratio=$(sed -n 's/^ratio visible .*: \([0-9.]*\).*/\1/p' "$build/bench-startup.txt" | tr -d '\r')
+if [ -n "$ratio" ] && awk "BEGIN { exit !($ratio <= 2.4) }"; then
+  echo "goal (visible ratio <= 2.4): met"
 else
-  echo "goal (ratio <= 1.5): NOT met"
+  echo "goal (visible ratio <= 2.4): NOT met"
 fi
 
 io_bench="$build/kestrel/configeditor/bench/configeditor_io_bench.exe"

@@ -61,6 +61,12 @@ void KestrelTest::chooseAccount(int index) {
       << "the page control stayed disabled after choosing an account";
 }
 
+void KestrelTest::buildPage(int index) {
+  HWND pages = control(L"FormControl");
+  ASSERT_TRUE(pages);
+  ASSERT_TRUE(e2e::buildPage(pages, index)) << "page " << index << " was not built";
+}
+
 void KestrelTest::openTab(int index, const std::wstring& controlOnPage) {
   HWND pages = control(L"FormControl");
   ASSERT_TRUE(pages);

@@ -40,6 +40,8 @@ class KestrelTest : public ::testing::Test {
   HWND control(const std::wstring& name);
   // Picks the account at `index` of LoginSel and waits until the tabs are unlocked.
   void chooseAccount(int index);
+  // Has the page at `index` built without showing it (readable while the tabs are locked).
+  void buildPage(int index);
   // Picks a tab as a user does and waits until the named control of its page shows.
   void openTab(int index, const std::wstring& controlOnPage);
   // The next message dialog: expects its title and text, answers it with `button`.

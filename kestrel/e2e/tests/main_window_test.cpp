@@ -38,6 +38,7 @@ TEST_F(MainWindowTest, ChoosingAnAccountUnlocksTheTabs) {
   ASSERT_EQ(statusPanelCount(status), 2);
   EXPECT_EQ(show(statusPanelText(status, 0)), "Статус:");
   EXPECT_EQ(show(statusPanelText(status, 1)), "Пожалуйста, выберите Ваш логин Steam из списка!");
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamLogin"))), "");
 
   int bob = indexOf(accounts, L"bob");
@@ -47,6 +48,7 @@ TEST_F(MainWindowTest, ChoosingAnAccountUnlocksTheTabs) {
   EXPECT_EQ(comboSelection(accounts), bob);
   EXPECT_EQ(colorProperty(accounts, L"Background"), kWhite);
   EXPECT_EQ(show(statusPanelText(status, 1)), "Все системы работают в штатном режиме.");
+  openTab(2, L"PS_RSteamLogin");
   EXPECT_EQ(show(textOf(control(L"PS_RSteamLogin"))), "bob");
 
   // Another account: the same state, the new name.

@@ -10,9 +10,20 @@ TEST_F(KestrelTest, StartsWithoutSteamAndClosesAfterYes) {
   ASSERT_TRUE(main) << "the main window did not show";
 
   EXPECT_EQ(show(textOf(main)), "Kestrel (версия 1.1)");
+  // Tabs that do not fit one row take a second row of their own: the window and the page
+  // control are taller by it, and the pages keep their designed room.
+  HWND tabs = control(L"FormControl");
+  int secondRow = 0;
+  if (tabRowCount(tabs) > 1) {
+    LONG top = tabRect(tabs, 0).top, otherTop = top;
+    for (int i = 1; i < tabCount(tabs); ++i)
+      if (tabRect(tabs, i).top != top) otherTop = tabRect(tabs, i).top;
+    secondRow = static_cast<int>(top > otherTop ? top - otherTop : otherTop - top);
+    EXPECT_GT(secondRow, 15);
+  }
   SIZE client = clientSize(main);
   EXPECT_EQ(client.cx, 498);
-  EXPECT_EQ(client.cy, 463);
+  EXPECT_EQ(client.cy, 463 + secondRow);
   LONG_PTR style = styleOf(main);
   EXPECT_FALSE(style & WS_THICKFRAME) << "the window must have a fixed border";
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
@@ -29,7 +40,7 @@ TEST_F(KestrelTest, StartsWithoutSteamAndClosesAfterYes) {
   EXPECT_EQ(outerSize(control(L"LoginSel")).cx, 177);
   SIZE pages = outerSize(control(L"FormControl"));
   EXPECT_EQ(pages.cx, 481);
-  EXPECT_EQ(pages.cy, 409);
+  EXPECT_EQ(pages.cy, 409 + secondRow);
   HWND status = control(L"KestrelStatus");
   int edges[2] = {};
   ASSERT_EQ(statusPanelCount(status), 2);
@@ -40,6 +51,7 @@ TEST_F(KestrelTest, StartsWithoutSteamAndClosesAfterYes) {
   // Without Steam nothing can be chosen: the tabs stay locked.
   EXPECT_TRUE(comboItems(control(L"LoginSel")).empty());
   EXPECT_FALSE(IsWindowEnabled(control(L"FormControl")));
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))), "NOTINSTALLED");
 
   EXPECT_TRUE(app_->closeConfirmed());

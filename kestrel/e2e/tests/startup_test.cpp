@@ -124,6 +124,7 @@ TEST_P(CommandLineTest, SwitchesChooseTheSteamFolderAndTheAccounts) {
   HWND accounts = control(L"LoginSel");
   EXPECT_EQ(shown(comboItems(accounts)), GetParam().accounts);
   EXPECT_EQ(comboSelection(accounts), -1) << "no account may be selected at start";
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))),
             show(expand(GetParam().steamPath, registered.path())));
 }
@@ -191,6 +192,7 @@ TEST_F(KestrelTest, SteamPathWithCyrillicLettersIsReportedInRed) {
 
   // The folder itself is read all the same: its account is offered.
   EXPECT_EQ(shown(comboItems(control(L"LoginSel"))), (Texts{"alice"}));
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))), "");
   HWND detector = control(L"PS_PathDetector");
   HWND message = control(L"PS_WarningMsg");
@@ -204,6 +206,7 @@ TEST_F(KestrelTest, SteamPathOfLettersOnlyPassesTheCheck) {
   registerSteam(withoutTrailingBackslash(steam_.path()));
   ASSERT_TRUE(launchToMainWindow());
 
+  buildPage(2);
   EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))), show(steam_.path()));
   HWND detector = control(L"PS_PathDetector");
   HWND message = control(L"PS_WarningMsg");

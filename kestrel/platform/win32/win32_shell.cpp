@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "kestrel/platform/win32/system_library.h"
 #include "kestrel/platform/win32/wide.h"
 
 namespace kestrel::platform {
@@ -36,9 +37,12 @@ bool waitHandlingMessages(HANDLE process, std::uint32_t timeoutMs) {
 }  // namespace
 
 void Win32Shell::open(std::string_view file, std::string_view parameters) {
+  static auto* shellExecute = win32::systemFunction<decltype(ShellExecuteW)>(L"shell32.dll",
+                                                                             "ShellExecuteW");
+  if (!shellExecute) return;  // as a failed ShellExecute: the shell shows nothing
   std::wstring wideParameters = win32::widen(parameters);
-  ShellExecuteW(static_cast<HWND>(owner_), L"open", win32::widen(file).c_str(),
-                parameters.empty() ? nullptr : wideParameters.c_str(), nullptr, SW_SHOWNORMAL);
+  shellExecute(static_cast<HWND>(owner_), L"open", win32::widen(file).c_str(),
+               parameters.empty() ? nullptr : wideParameters.c_str(), nullptr, SW_SHOWNORMAL);
 }
 
 ProgramRun Win32Shell::openAndWait(std::string_view file, std::string_view parameters,
@@ -54,7 +58,9 @@ ProgramRun Win32Shell::openAndWait(std::string_view file, std::string_view param
   run.lpFile = wideFile.c_str();
   run.lpParameters = parameters.empty() ? nullptr : wideParameters.c_str();
   run.nShow = SW_SHOWNORMAL;
-  if (!ShellExecuteExW(&run)) return {RunOutcome::NotStarted, 0};
+  static auto* shellExecuteEx = win32::systemFunction<decltype(ShellExecuteExW)>(
+      L"shell32.dll", "ShellExecuteExW");
+  if (!shellExecuteEx || !shellExecuteEx(&run)) return {RunOutcome::NotStarted, 0};
   if (!run.hProcess) return {RunOutcome::NotEnded, 0};
 
   // As under a modal box: the owner paints but takes no clicks that could start more.

@@ -72,12 +72,19 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
     NativeControl& created = *peer;
     controls_.push_back(std::move(peer));
     created.applyAll();
-    build(*child, created);
+    if (!created.buildsChildrenLater()) build(*child, created);
   }
 }
 
 void FormWindow::placeInitially() {
+  // A control may still need the form larger (a second row of tabs): that goes into the size
+  // the form takes now, in one step.
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
   applySize();
+  building_ = false;
+  lastClient_ = clientSize(hwnd());
+  lastOuter_ = outerSize(hwnd());
+  sized();
   RECT area;
   Size outer = outerSize(hwnd());
   RECT ownerRect;
@@ -90,10 +97,6 @@ void FormWindow::placeInitially() {
   int left = area.left + (area.right - area.left - outer.width) / 2;
   int top = area.top + (area.bottom - area.top - outer.height) / 2;
   SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  building_ = false;
-  lastClient_ = clientSize(hwnd());
-  lastOuter_ = outerSize(hwnd());
-  sized();
 }
 
 void FormWindow::applySize() {
@@ -164,7 +167,7 @@ void FormWindow::show() {
 void FormWindow::apply(Property property) {
   switch (property) {
     case Property::Size:
-      applySize();
+      if (!building_) applySize();  // a form being built takes its size once, when placed
       break;
     case Property::BorderStyle:
       applyBorder();

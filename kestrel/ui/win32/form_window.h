@@ -1,6 +1,8 @@
 #pragma once
-// A form's top-level window with every control's window in it. Creating it builds the whole
-// tree (hidden); destroying it destroys the windows and leaves the model as it is.
+// A form's top-level window with its controls' windows in it. Creating it builds the tree
+// (hidden), except the contents of pages not shown yet: a page's controls get their windows
+// when the page is first shown, from the state their model has then. Destroying it destroys
+// the windows and leaves the model as it is.
 #include <windows.h>
 
 #include <memory>
@@ -24,6 +26,10 @@ class FormWindow : public NativeControl {
   HACCEL accelerators() const { return menu_ ? menu_->accelerators() : nullptr; }
   void show();
 
+  // Creates the windows of the children of `parent` (whose window is `parentPeer`) and of
+  // theirs, down to controls that build their children later.
+  void build(Control& parent, NativeControl& parentPeer);
+
   // The window styles of a border style and its title-bar buttons.
   static DWORD styleFor(BorderStyle border, const BorderIcons& icons);
   static DWORD exStyleFor(BorderStyle border);
@@ -33,7 +39,6 @@ class FormWindow : public NativeControl {
   bool handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  void build(Control& parent, NativeControl& parentPeer);
   void applyBorder();
   void applySize();
   void placeInitially();

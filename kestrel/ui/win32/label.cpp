@@ -10,43 +10,54 @@
 namespace kestrel::ui::win32 {
 namespace {
 
+// One memory device context measures every label: a window's own DC would have to be fetched
+// (with its visible region) from the window server each time.
+HDC measuringDc() {
+  static HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
 class LabelControl : public NativeControl {
  public:
   LabelControl(Label& model, NativeControl& parent) : NativeControl(model, parent.formWindow()) {
     DWORD style = SS_NOPREFIX | (model.wordWrap() ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    // Created at its fitted size, so that setting the font and text refits nothing.
     attach(createChild(WC_STATICW, style, 0, parent.childContainer(), false));
   }
 
-  void applyAll() override {
-    NativeControl::applyAll();
-    fitText();
-  }
-
  protected:
-  void apply(Property property) override {
-    NativeControl::apply(property);
-    if (property == Property::Text || property == Property::Font || property == Property::Bounds) {
-      fitText();
-    }
-  }
-
- private:
-  void fitText() {
+  Rect nativeBounds() const override {
     Rect b = model().bounds();
-    if (b.width > 0 && b.height > 0) return;
-    HDC dc = GetDC(hwnd());
-    HGDIOBJ old = SelectObject(dc, fontFor(model().font()));
+    if (b.width > 0 && b.height > 0) return b;
+    HGDIOBJ old = SelectObject(measuringDc(), fontFor(model().font()));
     std::wstring text = kestrel::win32::widen(model().text());
     RECT rc{0, 0, b.width > 0 ? b.width : 0, 0};
     UINT format = DT_CALCRECT | DT_NOPREFIX |
                   (b.width > 0 && static_cast<Label&>(model()).wordWrap() ? DT_WORDBREAK
                                                                          : DT_SINGLELINE);
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &rc, format);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
-    int width = b.width > 0 ? b.width : rc.right;
-    int height = b.height > 0 ? b.height : rc.bottom;
-    SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DrawTextW(measuringDc(), text.empty() ? L" " : text.c_str(), -1, &rc, format);
+    SelectObject(measuringDc(), old);
+    if (b.width <= 0) b.width = rc.right;
+    if (b.height <= 0) b.height = rc.bottom;
+    return b;
+  }
+
+  void apply(Property property) override {
+    NativeControl::apply(property);
+    if (property == Property::Text || property == Property::Font) fitText();
+  }
+
+ private:
+  // Resizes the window only when its text now needs another size.
+  void fitText() {
+    Rect b = model().bounds();
+    if (b.width > 0 && b.height > 0) return;
+    Rect fitted = nativeBounds();
+    RECT now;
+    GetWindowRect(hwnd(), &now);
+    if (now.right - now.left == fitted.width && now.bottom - now.top == fitted.height) return;
+    SetWindowPos(hwnd(), nullptr, 0, 0, fitted.width, fitted.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/win32/form_window.h"
@@ -15,8 +16,17 @@
 
 namespace kestrel::ui::win32 {
 namespace {
-constexpr wchar_t kPeerProp[] = L"KestrelPeer";
-constexpr wchar_t kPartOwnerProp[] = L"KestrelPartOwner";
+// The peer of each window, and the control owning each part window, kept in the process:
+// every message looks its window up, and a window property would cost a round trip to the
+// window server each time. Only the "Name" property is for other programs.
+std::unordered_map<HWND, NativeControl*>& peers() {
+  static std::unordered_map<HWND, NativeControl*> table;
+  return table;
+}
+std::unordered_map<HWND, NativeControl*>& partOwners() {
+  static std::unordered_map<HWND, NativeControl*> table;
+  return table;
+}
 
 std::wstring windowText(HWND hwnd) {
   int n = GetWindowTextLengthW(hwnd);
@@ -30,7 +40,8 @@ std::wstring windowText(HWND hwnd) {
 // of its own (the list of a drop-down), the control that owns them.
 NativeControl* colorTarget(HWND hwnd) {
   if (NativeControl* peer = NativeControl::fromHwnd(hwnd)) return peer;
-  return static_cast<NativeControl*>(GetPropW(hwnd, kPartOwnerProp));
+  auto owner = partOwners().find(hwnd);
+  return owner == partOwners().end() ? nullptr : owner->second;
 }
 }  // namespace
 
@@ -51,7 +62,8 @@ void NativeControl::detach() {
 
 NativeControl* NativeControl::fromHwnd(HWND hwnd) {
   if (!hwnd) return nullptr;
-  return static_cast<NativeControl*>(GetPropW(hwnd, kPeerProp));
+  auto peer = peers().find(hwnd);
+  return peer == peers().end() ? nullptr : peer->second;
 }
 
 void NativeControl::registerClass(const wchar_t* name, HBRUSH background, UINT style) {
@@ -82,9 +94,9 @@ HWND NativeControl::createChild(const wchar_t* windowClass, DWORD style, DWORD e
 void NativeControl::attach(HWND hwnd) {
   hwnd_ = hwnd;
   if (!hwnd_) return;
-  SetPropW(hwnd_, kPeerProp, this);
+  peers()[hwnd_] = this;
   setWindowName(hwnd_, model_.name());
-  publishColors(hwnd_, model_);
+  if (model_.textColor() || model_.background()) publishColors(hwnd_, model_);
   // Our own classes already run windowProc; common controls are subclassed to reach it.
   auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
   if (current != &NativeControl::windowProc) {
@@ -99,15 +111,15 @@ void NativeControl::attach(HWND hwnd) {
 void NativeControl::adoptPart(HWND part) {
   if (!part) return;
   part_ = part;
-  SetPropW(part_, kPartOwnerProp, this);
+  partOwners()[part_] = this;
 }
 
 void NativeControl::windowDestroyed() {
-  if (part_ && IsWindow(part_)) RemovePropW(part_, kPartOwnerProp);
+  if (part_) partOwners().erase(part_);
   part_ = nullptr;
   clearWindowName(hwnd_);
   clearColors(hwnd_);
-  RemovePropW(hwnd_, kPeerProp);
+  peers().erase(hwnd_);
   if (original_) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
   }
@@ -118,9 +130,9 @@ void NativeControl::changed(Property property) {
   if (hwnd_) apply(property);
 }
 
+// Colours need nothing here: attach() published them and painting asks the model.
 void NativeControl::applyAll() {
-  for (Property p : {Property::Font, Property::Text, Property::Hint, Property::Enabled,
-                     Property::TextColor}) {
+  for (Property p : {Property::Font, Property::Text, Property::Hint, Property::Enabled}) {
     apply(p);
   }
 }
@@ -163,23 +175,36 @@ void NativeControl::apply(Property property) {
       InvalidateRect(hwnd_, nullptr, TRUE);
       break;
     case Property::Font:
-      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font())), TRUE);
+      // A window not on screen yet (being built, on a hidden page) is drawn whole when it
+      // shows: asking it to redraw now only costs invalidations.
+      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font())),
+                   IsWindowVisible(hwnd_));
       break;
     default:
       break;
   }
 }
 
-void NativeControl::containerResized(int dw, int dh) {
-  for (auto& child : model_.children()) {
+namespace {
+// A child with a window passes its own growth on to its children when its window follows the
+// new bounds; one without a window yet (on a page not shown so far) passes it on here, so its
+// controls stand where they belong once they are built.
+void resizeAnchoredChildren(Control& container, int dw, int dh) {
+  for (auto& child : container.children()) {
     const Anchors& a = child->anchors();
     if (!a.right && !a.bottom) continue;
-    Rect b = child->bounds();
+    Rect before = child->bounds();
+    Rect b = before;
     if (a.right) (a.left ? b.width : b.left) += dw;
     if (a.bottom) (a.top ? b.height : b.top) += dh;
     child->setBounds(b);
+    int grewW = b.width - before.width, grewH = b.height - before.height;
+    if (!child->peer() && (grewW || grewH)) resizeAnchoredChildren(*child, grewW, grewH);
   }
 }
+}  // namespace
+
+void NativeControl::containerResized(int dw, int dh) { resizeAnchoredChildren(model_, dw, dh); }
 
 Rgb NativeControl::containerBackground() const {
   for (const Control* c = &model_; c; c = c->parent()) {
@@ -253,6 +278,9 @@ LRESULT CALLBACK NativeControl::windowProc(HWND hwnd, UINT message, WPARAM wPara
   }
   LRESULT result = 0;
   try {
+    if (peer->form_ && peer->form_ != peer) {
+      peer->form_->tooltips().relay(hwnd, message, wParam, lParam);
+    }
     if (peer->reflect(message, wParam, lParam, result)) return result;
     if (peer->handleMessage(message, wParam, lParam, result)) return result;
   } catch (const std::exception& e) {

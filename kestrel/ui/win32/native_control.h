@@ -34,8 +34,15 @@ class NativeControl : public ControlPeer {
   // The brush (and text colour) for WM_CTLCOLOR*; null leaves the system's default.
   virtual HBRUSH onCtlColor(UINT message, HDC dc);
 
-  // This control's client area grew by (dw, dh): the anchored children follow.
+  // This control's client area grew by (dw, dh): the anchored children follow, those whose
+  // windows are not built yet in the model alone.
   void containerResized(int dw, int dh);
+  // A control whose children's windows are built later than its own (a page, when it is
+  // first shown): the form does not build them with it.
+  virtual bool buildsChildrenLater() const { return false; }
+  // The form has been built and is about to take its size and place on the screen; a control
+  // that needs it larger changes the form's size now (its window follows once, right after).
+  virtual void formPlaced() {}
   // The colour behind this control's children.
   Rgb containerBackground() const;
 

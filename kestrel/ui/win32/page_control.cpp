@@ -3,21 +3,68 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/peers.h"
+#include "kestrel/ui/win32/tab_strip.h"
 
 namespace kestrel::ui::win32 {
 
 PageControlWindow::PageControlWindow(PageControl& model, NativeControl& parent)
     : NativeControl(model, parent.formWindow()) {
-  attach(createChild(WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TCS_MULTILINE,
+  // The tabs wrap into rows rather than hide behind scroll arrows when their captions are
+  // wider than the control; the rows stay where they are (tab_strip.h).
+  attach(createChild(WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | kTabStripStyles,
                      WS_EX_CONTROLPARENT, parent.childContainer(), true));
-  // The tabs wrap into rows rather than hide behind scroll arrows: five Russian captions are
-  // wider than a 481-pixel row. Rows a little lower than the default leave the pages the room
-  // their controls were laid out for.
-  SendMessageW(hwnd(), TCM_SETITEMSIZE, 0, MAKELPARAM(0, 16));
+  setUpTabStrip(hwnd());
+}
+
+// A second row of tabs would take its height from the pages: the page control, and the form
+// with it, grow by that height instead, so every page keeps the room it was laid out in.
+void PageControlWindow::formPlaced() {
+  int extra = extraRowsHeight(hwnd());
+  Form* form = model().form();
+  if (extra <= 0 || !form) return;
+  int before = model().bounds().height;
+  Size client = form->clientSize();
+  form->setClientSize({client.width, client.height + extra});
+  formWindow()->containerResized(0, extra);  // the anchored controls follow, as on a resize
+  Rect b = model().bounds();
+  if (b.height == before) {  // not anchored to the bottom: it grows by itself
+    b.height += extra;
+    model().setBounds(b);
+  }
+}
+
+// The tabs' rectangles as button mode lays them out, first row on top.
+std::vector<RECT> PageControlWindow::buttonRects() {
+  std::vector<RECT> all(sheets_.size());
+  for (size_t i = 0; i < all.size(); ++i)
+    callOriginal(TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&all[i]));
+  return all;
+}
+
+// The tab shown at a point of the client area, or -1.
+int PageControlWindow::tabAt(POINT point) {
+  std::vector<RECT> all = buttonRects();
+  for (size_t i = 0; i < all.size(); ++i) {
+    RECT shown = shownTabRect(all[i], all.data(), static_cast<int>(all.size()));
+    if (PtInRect(&shown, point)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A pick from outside (an automation tool's TCM_SETCURFOCUS) or from the keyboard: in button
+// mode the control itself would only move the focus between its tabs.
+void PageControlWindow::pick(int index) {
+  if (index < 0 || index >= static_cast<int>(sheets_.size())) return;
+  pages().choose(index);
+  if (pages().activeIndex() != index) apply(Property::ActivePage);
 }
 
 void PageControlWindow::addSheet(TabSheetWindow& sheet) {
@@ -68,7 +115,9 @@ void PageControlWindow::showActive() {
   int active = pages().activeIndex();
   // Show the new page before hiding the old one, so nothing behind them flashes.
   for (size_t i = 0; i < sheets_.size(); ++i) {
-    if (static_cast<int>(i) == active) ShowWindow(sheets_[i]->hwnd(), SW_SHOWNA);
+    if (static_cast<int>(i) != active) continue;
+    sheets_[i]->buildContents();
+    ShowWindow(sheets_[i]->hwnd(), SW_SHOWNA);
   }
   for (size_t i = 0; i < sheets_.size(); ++i) {
     if (static_cast<int>(i) != active) ShowWindow(sheets_[i]->hwnd(), SW_HIDE);
@@ -80,6 +129,11 @@ void PageControlWindow::apply(Property property) {
     case Property::ActivePage:
       SendMessageW(hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(pages().activeIndex()), 0);
       showActive();
+      InvalidateRect(hwnd(), nullptr, TRUE);  // the selected tab stands out of its row
+      break;
+    case Property::Enabled:
+      NativeControl::apply(property);
+      InvalidateRect(hwnd(), nullptr, TRUE);  // the captions turn grey or black
       break;
     case Property::Bounds:
     case Property::Font:
@@ -90,6 +144,74 @@ void PageControlWindow::apply(Property property) {
       break;
     default:
       NativeControl::apply(property);
+  }
+}
+
+bool PageControlWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                      LRESULT& result) {
+  static const UINT buildPage = RegisterWindowMessageW(kBuildPageMessage);
+  if (message == buildPage && buildPage != 0) {
+    bool known = wParam < sheets_.size();
+    if (known) sheets_[wParam]->buildContents();
+    result = known ? 1 : 0;
+    return true;
+  }
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd(), &ps);
+      paintTabStrip(hwnd(), dc, containerBackground());
+      EndPaint(hwnd(), &ps);
+      result = 0;
+      return true;
+    }
+    case WM_PRINTCLIENT:
+      paintTabStrip(hwnd(), reinterpret_cast<HDC>(wParam), containerBackground());
+      result = 0;
+      return true;
+    case WM_ERASEBKGND:
+      result = 1;  // painted whole in WM_PAINT
+      return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd(), nullptr, TRUE);  // the focus rectangle on the selected tab
+      return false;
+    case TCM_SETCURFOCUS:
+      pick(static_cast<int>(wParam));
+      result = 0;
+      return true;
+    // Where the tabs are shown and clicked is where they are drawn: the rows flipped.
+    case TCM_GETITEMRECT: {
+      std::vector<RECT> all = buttonRects();
+      if (wParam >= all.size() || !lParam) return false;
+      *reinterpret_cast<RECT*>(lParam) =
+          shownTabRect(all[wParam], all.data(), static_cast<int>(all.size()));
+      result = TRUE;
+      return true;
+    }
+    case TCM_HITTEST: {
+      auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
+      result = tabAt(info->pt);
+      info->flags = result < 0 ? TCHT_NOWHERE : TCHT_ONITEM;
+      return true;
+    }
+    case WM_LBUTTONDOWN: {
+      int index = tabAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      if (index < 0) return false;
+      if (GetFocus() != hwnd()) SetFocus(hwnd());
+      pick(index);
+      result = 0;
+      return true;
+    }
+    case WM_KEYDOWN: {
+      int step = wParam == VK_LEFT || wParam == VK_UP ? -1 : wParam == VK_RIGHT || wParam == VK_DOWN ? 1 : 0;
+      if (!step) return false;
+      pick(pages().activeIndex() + step);
+      result = 0;
+      return true;
+    }
+    default:
+      return false;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "kestrel/platform/win32/system_library.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/peers.h"
@@ -14,22 +15,44 @@ namespace kestrel::ui::win32 {
 namespace {
 constexpr wchar_t kPictureClass[] = L"KestrelPicture";
 
+// The system's picture loader and the COM it needs, set up for this thread when the first
+// picture is decoded (see system_library.h for why they are not linked).
+struct PictureLoader {
+  decltype(CreateStreamOnHGlobal)* createStream = nullptr;
+  decltype(OleLoadPicture)* loadPicture = nullptr;
+
+  PictureLoader() {
+    auto* initialize = kestrel::win32::systemFunction<decltype(OleInitialize)>(L"ole32.dll",
+                                                                               "OleInitialize");
+    if (!initialize || FAILED(initialize(nullptr))) return;
+    createStream = kestrel::win32::systemFunction<decltype(CreateStreamOnHGlobal)>(
+        L"ole32.dll", "CreateStreamOnHGlobal");
+    loadPicture = kestrel::win32::systemFunction<decltype(OleLoadPicture)>(L"oleaut32.dll",
+                                                                           "OleLoadPicture");
+  }
+  static const PictureLoader& get() {
+    static const PictureLoader loader;
+    return loader;
+  }
+};
+
 // Null when the bytes are no picture the system can read.
 IPicture* decodePicture(const std::vector<unsigned char>& bytes) {
-  if (bytes.empty()) return nullptr;
+  const PictureLoader& loader = PictureLoader::get();
+  if (bytes.empty() || !loader.createStream || !loader.loadPicture) return nullptr;
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (!memory) return nullptr;
   void* data = GlobalLock(memory);
   std::memcpy(data, bytes.data(), bytes.size());
   GlobalUnlock(memory);
   IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+  if (FAILED(loader.createStream(memory, TRUE, &stream))) {
     GlobalFree(memory);
     return nullptr;
   }
   IPicture* picture = nullptr;
-  HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
-                              reinterpret_cast<void**>(&picture));
+  HRESULT hr = loader.loadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                                  reinterpret_cast<void**>(&picture));
   stream->Release();
   return SUCCEEDED(hr) ? picture : nullptr;
 }

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/page_control.h"
 #include "kestrel/ui/win32/peers.h"
@@ -18,6 +19,12 @@ TabSheetWindow::TabSheetWindow(TabSheet& model, PageControlWindow& pages)
                          WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, pages.hwnd(),
                          nullptr, GetModuleHandleW(nullptr), nullptr));
   pages_.addSheet(*this);
+}
+
+void TabSheetWindow::buildContents() {
+  if (built_ || !hwnd()) return;
+  built_ = true;
+  formWindow()->build(model(), *this);
 }
 
 void TabSheetWindow::apply(Property property) {

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "kestrel/ui/win32/form_window.h"
 
@@ -14,15 +13,9 @@ void initCommonControls() {
   InitCommonControlsEx(&init);
 }
 
-Win32Backend::Win32Backend() {
-  initCommonControls();
-  OleInitialize(nullptr);  // the picture loader needs COM on this thread
-}
+Win32Backend::Win32Backend() { initCommonControls(); }
 
-Win32Backend::~Win32Backend() {
-  forms_.clear();
-  OleUninitialize();
-}
+Win32Backend::~Win32Backend() { forms_.clear(); }
 
 HWND Win32Backend::windowOf(const Control& control) {
   auto* peer = dynamic_cast<NativeControl*>(control.peer());

@@ -8,7 +8,6 @@ constexpr wchar_t kNameProp[] = L"Name";
 }
 
 void setWindowName(HWND hwnd, const std::string& name) {
-  clearWindowName(hwnd);
   if (name.empty()) return;
   ATOM atom = GlobalAddAtomW(kestrel::win32::widen(name).c_str());
   if (atom) SetPropW(hwnd, kNameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));

@@ -7,6 +7,7 @@
 
 namespace kestrel::ui::win32 {
 
+// Names a window that has no name yet (names are given once, when a window is made).
 void setWindowName(HWND hwnd, const std::string& name);
 // Removes the property and releases the atom; harmless when there is none.
 void clearWindowName(HWND hwnd);

@@ -1,6 +1,13 @@
-// Times program start-up as a user sees it: from CreateProcess to the first moment a
-// top-level window of that process with the expected name is visible. Runs the programs
-// alternately, so both meet the same machine load, and prints each one's median.
+// Times program start-up as a user meets it, two figures per start, both from CreateProcess:
+//   visible: the first moment a top-level window of that process with the expected name is
+//            visible;
+//   idle:    the first moment after that when the window and every control in it are painted
+//            and the program waits for input with none pending (WaitForInputIdle), so work
+//            moved behind the showing still counts.
+// Runs the programs alternately, so all meet the same machine load, and prints each one's
+// medians and the ratio of each to the last one, the yardstick. Two builds of one program
+// (same window name) are told apart by their file names, so a change can be timed against
+// the build before it under the same load.
 //
 //   startup_timer <repetitions> <exe> <window name> [<exe> <window name> ...]
 #include <windows.h>
@@ -9,21 +16,29 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kestrel/e2e/win32/driver/program.h"
 #include "kestrel/e2e/win32/driver/text.h"
-#include "kestrel/e2e/win32/driver/wait.h"
 #include "kestrel/e2e/win32/driver/window_query.h"
 
 using namespace kestrel::e2e;
 
 namespace {
 
+constexpr double kGiveUpMs = 30000;
+
 struct Subject {
   std::wstring exe;
   std::wstring windowName;
-  std::vector<double> millis;
+  std::string label;
+  std::vector<double> visible;
+  std::vector<double> idle;
+};
+
+struct Times {
+  double visible = -1, idle = -1;  // negative: never reached
 };
 
 double now(const LARGE_INTEGER& frequency) {
@@ -32,20 +47,35 @@ double now(const LARGE_INTEGER& frequency) {
   return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// Milliseconds until the window shows, or a negative number when it never does.
-double timeOneStart(const Subject& subject, const LARGE_INTEGER& frequency) {
+HWND visibleWindowNamed(DWORD processId, const std::wstring& name) {
+  for (HWND window : visibleTopLevelWindows(processId))
+    if (nameOf(window) == name) return window;
+  return nullptr;
+}
+
+// Polls every millisecond: a coarser poll would blur figures of a few tens of milliseconds.
+Times timeOneStart(const Subject& subject, const LARGE_INTEGER& frequency) {
+  Times times;
   double start = now(frequency);
   Program program(subject.exe, L"");
-  bool shown = waitUntil(
-      [&] {
-        for (HWND window : visibleTopLevelWindows(program.id()))
-          if (nameOf(window) == subject.windowName) return true;
-        return false;
-      },
-      30000);
-  double elapsed = now(frequency) - start;
+  HWND window = nullptr;
+  while (!(window = visibleWindowNamed(program.id(), subject.windowName))) {
+    if (now(frequency) - start > kGiveUpMs || !program.running()) return times;
+    Sleep(1);
+  }
+  times.visible = now(frequency) - start;
+  for (;;) {
+    double left = kGiveUpMs - (now(frequency) - start);
+    if (left <= 0) return times;
+    DWORD waited = WaitForInputIdle(program.handle(), static_cast<DWORD>(left));
+    if (waited == WAIT_FAILED) return times;
+    // Idle with something still to paint is not yet the first paint done.
+    if (fullyPainted(window) && WaitForInputIdle(program.handle(), 0) == 0) break;
+    Sleep(1);
+  }
+  times.idle = now(frequency) - start;
   program.terminate();
-  return shown ? elapsed : -1.0;
+  return times;
 }
 
 // Wine's desktop process ends a moment after the last window of the session has gone and
@@ -69,6 +99,16 @@ void print(const std::string& line) {
             nullptr);
 }
 
+void printFigure(const Subject& subject, const char* figure, const std::vector<double>& millis) {
+  auto sorted = millis;
+  std::sort(sorted.begin(), sorted.end());
+  char line[512];
+  std::snprintf(line, sizeof line, "%-12s %-8s median %8.1f ms  (min %.1f, max %.1f, n=%zu)\n",
+                subject.label.c_str(), figure, median(millis), sorted.front(),
+                sorted.back(), sorted.size());
+  print(line);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -78,7 +118,14 @@ int wmain(int argc, wchar_t** argv) {
   }
   int repetitions = std::max(1, _wtoi(argv[1]));
   std::vector<Subject> subjects;
-  for (int i = 2; i + 1 < argc; i += 2) subjects.push_back({argv[i], argv[i + 1], {}});
+  for (int i = 2; i + 1 < argc; i += 2)
+    subjects.push_back({argv[i], argv[i + 1], utf8(argv[i + 1]), {}, {}});
+  for (auto& subject : subjects) {
+    bool shared = std::count_if(subjects.begin(), subjects.end(), [&](const Subject& other) {
+                    return other.windowName == subject.windowName;
+                  }) > 1;
+    if (shared) subject.label = utf8(subject.exe.substr(subject.exe.find_last_of(L"\\/") + 1));
+  }
 
   keepDesktopUp();
   LARGE_INTEGER frequency;
@@ -87,30 +134,35 @@ int wmain(int argc, wchar_t** argv) {
   for (auto& subject : subjects) timeOneStart(subject, frequency);
   for (int round = 0; round < repetitions; ++round)
     for (auto& subject : subjects) {
-      double millis = timeOneStart(subject, frequency);
-      if (millis < 0) {
-        print("startup_timer: no window named " + utf8(subject.windowName) + " from " +
-              utf8(subject.exe) + "\n");
+      Times times = timeOneStart(subject, frequency);
+      if (times.visible < 0 || times.idle < 0) {
+        print("startup_timer: " + utf8(subject.exe) + (times.visible < 0 ? " showed no window named "
+                                                                        : " never went idle with ") +
+              utf8(subject.windowName) + "\n");
         return 1;
       }
-      subject.millis.push_back(millis);
+      subject.visible.push_back(times.visible);
+      subject.idle.push_back(times.idle);
     }
 
   for (const auto& subject : subjects) {
-    char line[512];
-    auto sorted = subject.millis;
-    std::sort(sorted.begin(), sorted.end());
-    std::snprintf(line, sizeof line, "%-12s median %8.1f ms  (min %.1f, max %.1f, n=%zu)\n",
-                  utf8(subject.windowName).c_str(), median(subject.millis), sorted.front(),
-                  sorted.back(), sorted.size());
-    print(line);
+    printFigure(subject, "visible", subject.visible);
+    printFigure(subject, "idle", subject.idle);
   }
-  if (subjects.size() == 2) {
-    char line[128];
-    std::snprintf(line, sizeof line, "ratio %s / %s: %.2f\n", utf8(subjects[0].windowName).c_str(),
-                  utf8(subjects[1].windowName).c_str(),
-                  median(subjects[0].millis) / median(subjects[1].millis));
-    print(line);
+  const Subject& yardstick = subjects.back();
+  for (size_t i = 0; i + 1 < subjects.size(); ++i) {
+    const Subject& a = subjects[i];
+    for (auto [figure, ofA, ofB] : {std::tuple{"visible", &a.visible, &yardstick.visible},
+                                    std::tuple{"idle", &a.idle, &yardstick.idle}}) {
+      // The minima tell the programs' own cost where other work on the machine spreads the
+      // medians.
+      char line[200];
+      std::snprintf(line, sizeof line, "ratio %s %s / %s: %.2f  (of the minima %.2f)\n", figure,
+                    a.label.c_str(), yardstick.label.c_str(), median(*ofA) / median(*ofB),
+                    *std::min_element(ofA->begin(), ofA->end()) /
+                        *std::min_element(ofB->begin(), ofB->end()));
+      print(line);
+    }
   }
   return 0;
 }

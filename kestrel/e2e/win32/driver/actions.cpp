@@ -34,6 +34,21 @@ void chooseTab(HWND tabs, int index) {
   PostMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
 }
 
+void clickTab(HWND tabs, int index) {
+  RECT r = tabRect(tabs, index);
+  LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(tabs, WM_LBUTTONUP, 0, centre);
+}
+
+bool buildPage(HWND tabs, int index) {
+  static const UINT message = RegisterWindowMessageW(L"Kestrel.BuildPage");
+  DWORD_PTR built = 0;
+  return SendMessageTimeoutW(tabs, message, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 5000,
+                             &built) &&
+         built == 1;
+}
+
 void typeText(HWND edit, const std::wstring& text) {
   // A single-line edit sends EN_CHANGE on WM_SETTEXT. Sent with a timeout: the text must be
   // carried across, which a posted message cannot do.

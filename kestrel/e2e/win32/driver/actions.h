@@ -17,6 +17,13 @@ void choose(HWND combo, int index);
 void chooseListItem(HWND list, int index);
 // Picks a tab: the tab control tells its parent, as on a mouse click.
 void chooseTab(HWND tabs, int index);
+// Clicks a tab where it is shown, as a user does with the mouse.
+void clickTab(HWND tabs, int index);
+// Kestrel builds a page's controls when the page is first shown. This has the page control
+// build them without showing the page or changing anything else, the way to read a page of a
+// window whose tabs are still locked. Sent, not posted: it returns once the page is built.
+// False when the program does not answer or has no such page.
+bool buildPage(HWND tabs, int index);
 // Replaces the text of a text field; the field reports the change to its parent.
 void typeText(HWND edit, const std::wstring& text);
 // The close button of the title bar.

@@ -159,6 +159,32 @@ std::wstring tabCaption(HWND tabs, int index) {
   return text;
 }
 
+RECT tabRect(HWND tabs, int index) {
+  RECT rect{};
+  RemoteMemory remote(tabs, sizeof(RECT));
+  if (!remote ||
+      sendWithTimeout(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                      static_cast<LPARAM>(remote.address())) <= 0)
+    return RECT{};
+  remote.read(0, &rect, sizeof rect);
+  return rect;
+}
+
+int tabRowCount(HWND tabs) { return static_cast<int>(sendWithTimeout(tabs, TCM_GETROWCOUNT, 0, 0)); }
+
+std::vector<HWND> namedChildWindows(HWND parent) {
+  std::vector<HWND> named;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (!nameOf(child).empty()) named.push_back(child);
+  return named;
+}
+
+HWND shownPage(HWND tabs) {
+  for (HWND page : namedChildWindows(tabs))
+    if (IsWindowVisible(page)) return page;
+  return nullptr;
+}
+
 int statusPanelCount(HWND statusBar) {
   return static_cast<int>(sendWithTimeout(statusBar, SB_GETPARTS, 0, 0));
 }

@@ -38,6 +38,14 @@ int listBoxSelection(HWND list);  // -1 for none
 int tabCount(HWND tabs);
 int tabSelection(HWND tabs);
 std::wstring tabCaption(HWND tabs, int index);
+// Where the tab is shown, in the tab control's client coordinates; empty when unknown.
+RECT tabRect(HWND tabs, int index);
+int tabRowCount(HWND tabs);
+// The page window of the selected tab: the visible named child of the tab control; null when
+// none is shown.
+HWND shownPage(HWND tabs);
+// The named windows directly inside `parent`.
+std::vector<HWND> namedChildWindows(HWND parent);
 
 // Status bar panels.
 int statusPanelCount(HWND statusBar);

@@ -4,9 +4,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dispatch.h"
@@ -115,12 +117,23 @@ TEST_F(Win32BackendTest, EveryWindowCarriesItsControlsNameAndText) {
   backend.realize(form, nullptr);
   HWND main = hwnd(form);
 
-  std::multiset<std::string> names{windowName(main)};
-  EnumChildWindows(main, collectName, reinterpret_cast<LPARAM>(&names));
-  EXPECT_EQ(names, (std::multiset<std::string>{
-                       "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
-                       "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
-                       "A_Icon", "SteamInstallInfo", "PS_RSteamPath", "KestrelStatus"}));
+  auto names = [&] {
+    std::multiset<std::string> found{windowName(main)};
+    EnumChildWindows(main, collectName, reinterpret_cast<LPARAM>(&found));
+    return found;
+  };
+  // The second page's controls get their windows when it is first shown.
+  EXPECT_EQ(names(), (std::multiset<std::string>{
+                         "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
+                         "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
+                         "A_Icon", "KestrelStatus"}));
+  ui.pages->setActiveIndex(1);
+  ui.pages->setActiveIndex(0);
+  ui.pages->setActiveIndex(1);
+  EXPECT_EQ(names(), (std::multiset<std::string>{
+                         "MWindow", "LLoginSel", "LoginSel", "FormControl", "GraphicTweaker",
+                         "ProblemSolver", "Res_Hor", "SaveApply", "FP_CreateBackUp", "BU_BkList",
+                         "A_Icon", "SteamInstallInfo", "PS_RSteamPath", "KestrelStatus"}));
 
   struct Case {
     const char* name;
@@ -270,6 +283,7 @@ TEST_F(Win32BackendTest, ComboMirrorsTheModelAndAKeyPressChoosesThroughTheModel)
 
 TEST_F(Win32BackendTest, ColorsReachTheControlsThroughTheirParents) {
   Showcase ui(form);
+  ui.pages->setActiveIndex(1);  // the group box and its label are on the second page
   backend.realize(form, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   auto brushColor = [](LRESULT brush) {
@@ -366,6 +380,143 @@ TEST_F(Win32BackendTest, ChangingTheTabShowsItsSheetAndRunsTheHandler) {
   EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(GetWindowLongPtrW(first, GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
   EXPECT_EQ(changes, 1);
+}
+
+// What the program did to a page's controls before the page was first shown is there when
+// its windows are built, whatever the kind of control and however deep it sits.
+TEST_F(Win32BackendTest, APageShownLateShowsTheStateItsControlsHaveThen) {
+  Showcase ui(form);
+  auto& second = *ui.pages->sheets()[1];
+  auto& drop = ui.group->add<ComboBox>("SteamLanguage");
+  drop.setBounds({16, 44, 120, 21});
+  drop.setItems({"russian", "english"});
+  auto& box = second.add<CheckBox>("CleanBlobs");
+  box.setText("Удалить блобы");
+  box.setBounds({8, 120, 150, 17});
+  auto& list = second.add<ListBox>("BU_BkList2");
+  list.setBounds({8, 150, 200, 60});
+  // Stretches with the group box, which stretches with the page.
+  auto& wide = ui.group->add<Label>("PS_WarningMsg");
+  wide.setBounds({16, 70, 200, 13});
+  wide.setAnchors({true, true, true, false});
+  ui.group->setAnchors({true, true, true, false});
+  backend.realize(form, nullptr);
+  HWND main = hwnd(form);
+  ASSERT_EQ(hwnd(*ui.group), nullptr) << "the second page was built before it was shown";
+
+  // Changes while the page has no windows, and the page control growing by 40 pixels.
+  ui.path->setText("D:\\Games\\Steam\\");
+  ui.path->setTextColor(colors::Green);
+  drop.setSelectedIndex(1);
+  box.setChecked(true);
+  box.setEnabled(false);
+  list.setItems({"config.cfg.2009", "autoexec.cfg.2010"});
+  list.setSelectedIndex(1);
+  Rect pages = ui.pages->bounds();
+  ui.pages->setBounds({pages.left, pages.top, pages.width + 40, pages.height});
+
+  ui.pages->setActiveIndex(1);
+  HWND path = findNamed(main, "PS_RSteamPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(textOf(path), "D:\\Games\\Steam\\");
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(path, L"TextColor")), RGB(0, 128, 0) | 0x01000000u);
+  EXPECT_EQ(SendMessageW(findNamed(main, "SteamLanguage"), CB_GETCURSEL, 0, 0), 1);
+  HWND check = findNamed(main, "CleanBlobs");
+  EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_FALSE(IsWindowEnabled(check));
+  HWND listWindow = findNamed(main, "BU_BkList2");
+  EXPECT_EQ(SendMessageW(listWindow, LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(listWindow, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(clientOf(hwnd(*ui.group)).cx, 340);
+  EXPECT_EQ(clientOf(findNamed(main, "PS_WarningMsg")).cx, 240);
+}
+
+// A driver can have a page built without showing it or changing the model.
+TEST_F(Win32BackendTest, TheBuildPageMessageBuildsAPageUnseen) {
+  Showcase ui(form);
+  backend.realize(form, nullptr);
+  HWND tabs = hwnd(*ui.pages);
+  UINT buildPage = RegisterWindowMessageW(L"Kestrel.BuildPage");
+  ASSERT_EQ(findNamed(hwnd(form), "PS_RSteamPath"), nullptr);
+
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 1, 0), 1);
+  HWND path = findNamed(hwnd(form), "PS_RSteamPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(textOf(path), "C:\\Steam\\");
+  EXPECT_FALSE(IsWindowVisible(hwnd(*ui.pages->sheets()[1])));
+  EXPECT_EQ(ui.pages->activeIndex(), 0);
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 1, 0), 1);  // once is enough; again builds nothing
+  EXPECT_EQ(SendMessageW(tabs, buildPage, 7, 0), 0);
+  std::multiset<std::string> names;
+  EnumChildWindows(hwnd(form), collectName, reinterpret_cast<LPARAM>(&names));
+  EXPECT_EQ(names.count("PS_RSteamPath"), 1u);
+}
+
+// Five captions wider than the page control take a second row of tabs: the rows stay put
+// whichever tab is picked, the first row lies against the pages, and the form and the page
+// control grow by the second row so that the pages keep the room of a single row.
+TEST_F(Win32BackendTest, ASecondRowOfTabsStaysPutAndCostsThePagesNoRoom) {
+  struct Window {
+    Form form{"MWindow"};
+    PageControl* pages = nullptr;
+    explicit Window(const std::vector<const char*>& captions) {
+      form.setClientSize({498, 463});
+      pages = &form.add<PageControl>("FormControl");
+      pages->setBounds({8, 35, 481, 409});
+      pages->setAnchors({true, true, true, true});
+      int n = 0;
+      for (const char* caption : captions) pages->addSheet("Page" + std::to_string(n++), caption);
+    }
+  };
+  Window oneRow({"A", "B", "C", "D", "E"});
+  Window five({"Графические настройки", "Редактор конфигов", "Устранение проблем", "FPS-конфиги",
+               "Резервные копии"});
+  int changes = 0;
+  five.pages->onChange = [&] { ++changes; };
+  backend.realize(oneRow.form, nullptr);
+  backend.realize(five.form, nullptr);
+  HWND tabs = hwnd(*five.pages);
+  auto rect = [&](int i) {
+    RECT r{};
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    return r;
+  };
+  ASSERT_EQ(SendMessageW(hwnd(*oneRow.pages), TCM_GETROWCOUNT, 0, 0), 1);
+  int rows = static_cast<int>(SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0));
+  int secondRow = 0;
+  for (int i = 1; i < 5; ++i) secondRow = std::max<int>(secondRow, rect(0).top - rect(i).top);
+  if (rows > 1) {
+    EXPECT_GT(secondRow, 15) << "the first row lies against the pages, below the second";
+  }
+  EXPECT_EQ(clientOf(hwnd(five.form)).cy, 463 + secondRow);
+  EXPECT_EQ(clientOf(tabs).cy, 409 + secondRow);
+  EXPECT_EQ(five.pages->bounds().height, 409 + secondRow);
+  EXPECT_EQ(clientOf(hwnd(*five.pages->sheets()[0])).cy,
+            clientOf(hwnd(*oneRow.pages->sheets()[0])).cy);
+
+  std::vector<RECT> before;
+  for (int i = 0; i < 5; ++i) before.push_back(rect(i));
+  RECT last = rect(4);
+  SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM((last.left + last.right) / 2, (last.top + last.bottom) / 2));
+  SendMessageW(tabs, WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(five.pages->activeIndex(), 4);
+  EXPECT_EQ(changes, 1);
+  EXPECT_NE(GetWindowLongPtrW(hwnd(*five.pages->sheets()[4]), GWL_STYLE) & WS_VISIBLE, 0);
+  for (int i = 0; i < 5; ++i) {
+    RECT now = rect(i);
+    EXPECT_TRUE(EqualRect(&now, &before[static_cast<size_t>(i)])) << "tab " << i << " moved";
+  }
+  TCHITTESTINFO hit{};
+  RECT first = rect(0);
+  hit.pt = {(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+  EXPECT_EQ(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0);
+  SendMessageW(tabs, WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(five.pages->activeIndex(), 3);
+  EXPECT_EQ(changes, 2);
+  backend.unrealize(oneRow.form);
+  backend.unrealize(five.form);
 }
 
 TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
@@ -503,6 +654,12 @@ HWND tooltipOf(HWND form) {
   return search.found;
 }
 
+// The pointer moves over `tool`: the form's tooltip, made on the first such move.
+HWND hover(HWND form, HWND tool) {
+  SendMessageW(tool, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  return tooltipOf(form);
+}
+
 std::string tipText(HWND tooltip, HWND owner, HWND tool) {
   wchar_t text[256] = {};
   TOOLINFOW info{};
@@ -519,7 +676,11 @@ TEST_F(Win32BackendTest, HintsAreTooltipsThatFollowTheModel) {
   Showcase ui(form);
   backend.realize(form, nullptr);
   HWND main = hwnd(form), combo = hwnd(*ui.combo);
-  HWND tooltip = tooltipOf(main);
+  // No tooltip window until the pointer comes over a control with a hint.
+  EXPECT_EQ(tooltipOf(main), nullptr);
+  SendMessageW(hwnd(*ui.button), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));  // no hint
+  EXPECT_EQ(tooltipOf(main), nullptr);
+  HWND tooltip = hover(main, combo);
   ASSERT_NE(tooltip, nullptr);
   EXPECT_NE(GetWindowLongPtrW(tooltip, GWL_STYLE) & TTS_ALWAYSTIP, 0);
   EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
@@ -533,6 +694,37 @@ TEST_F(Win32BackendTest, HintsAreTooltipsThatFollowTheModel) {
   EXPECT_EQ(tipText(tooltip, main, combo), "<none>");
 }
 
+// The tooltip learns of the pointer from the control's own window procedure: a pointer that
+// rests on a control with a hint brings up its tooltip.
+TEST_F(Win32BackendTest, PointerRestingOnAControlShowsItsTooltip) {
+  Showcase ui(form);
+  backend.show(form);
+  pump();
+  HWND main = hwnd(form), combo = hwnd(*ui.combo);
+
+  RECT r = screenRect(combo);
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  POINT inside = centre;
+  ScreenToClient(combo, &inside);
+  SendMessageW(combo, WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+  HWND tooltip = tooltipOf(main);
+  ASSERT_NE(tooltip, nullptr);
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (!IsWindowVisible(tooltip) && GetTickCount64() < deadline) {
+    pump();
+    Sleep(10);
+  }
+  ASSERT_TRUE(IsWindowVisible(tooltip)) << "no tooltip over the drop-down list";
+  wchar_t text[256] = {};
+  TOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.lpszText = text;
+  ASSERT_TRUE(SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+  EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(combo));
+  EXPECT_EQ(kestrel::win32::narrow(text), "Выберите из этого списка Ваш логин Steam");
+}
+
 // A check box shows its hint, and Space on the focused box toggles it through the model, as a
 // click does, running its handler each time.
 TEST_F(Win32BackendTest, CheckBoxShowsItsHintAndSpaceTogglesIt) {
@@ -543,7 +735,7 @@ TEST_F(Win32BackendTest, CheckBoxShowsItsHintAndSpaceTogglesIt) {
   backend.realize(form, nullptr);
   backend.show(form);
   HWND main = hwnd(form), box = hwnd(*ui.check);
-  EXPECT_EQ(tipText(tooltipOf(main), main, box),
+  EXPECT_EQ(tipText(hover(main, box), main, box),
             "Очищает записи системного реестра, относящиеся к Steam");
 
   SetFocus(box);
@@ -669,6 +861,16 @@ TEST_F(Win32BackendTest, LabelWithoutASizeTakesTheSizeOfItsText) {
   EXPECT_GT(size.cx, 150);
   EXPECT_GE(size.cy, 21);
   EXPECT_LT(size.cy, 40);
+
+  // A marker appended later widens it; a smaller font shrinks it again.
+  label.setText("Kestrel - о программе*");
+  SIZE marked = clientOf(hwnd(label));
+  EXPECT_GT(marked.cx, size.cx);
+  EXPECT_EQ(marked.cy, size.cy);
+  label.setFont({11, false});
+  SIZE small = clientOf(hwnd(label));
+  EXPECT_LT(small.cx, marked.cx);
+  EXPECT_LT(small.cy, marked.cy);
 }
 
 }  // namespace
