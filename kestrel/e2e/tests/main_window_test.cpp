@@ -1,6 +1,10 @@
 // The main window's states: locked until an account is chosen, sizeable on the config editor
 // tab only, the close question on every way out, and the about box.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
@@ -56,6 +60,44 @@ TEST_F(MainWindowTest, ChoosingAnAccountUnlocksTheTabs) {
   EXPECT_TRUE(waitUntil([&] { return textOf(control(L"PS_RSteamLogin")) == L"alice"; }));
 }
 
+HWND statusBarOf(HWND main) { return FindWindowExW(main, nullptr, STATUSCLASSNAMEW, nullptr); }
+
+// The colours on screen along the middle of the status bar, from its left edge to 30 pixels
+// before its right one (the size grip).
+std::vector<COLORREF> statusBarPixels(HWND main) {
+  RECT bar{};
+  GetWindowRect(statusBarOf(main), &bar);
+  HDC screen = GetDC(nullptr);
+  std::vector<COLORREF> pixels;
+  for (int x = bar.left; x < bar.right - 30; ++x)
+    pixels.push_back(GetPixel(screen, x, (bar.top + bar.bottom) / 2));
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The status bar lies along the whole bottom edge of the client area with both its panels:
+// "Статус:" 50 pixels wide, the other taking the rest.
+void expectStatusBarAlongTheBottom(HWND main) {
+  HWND status = statusBarOf(main);
+  ASSERT_TRUE(status);
+  RECT client{}, bar{};
+  auto measure = [&] {
+    GetClientRect(main, &client);
+    GetWindowRect(status, &bar);
+    MapWindowPoints(HWND_DESKTOP, main, reinterpret_cast<POINT*>(&bar), 2);
+    return bar.right == client.right && bar.bottom == client.bottom;
+  };
+  waitUntil(measure);  // the program may still be handling the new size
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.right, client.right);
+  EXPECT_EQ(bar.bottom, client.bottom);
+  int edges[2] = {};
+  ASSERT_EQ(statusPanelRightEdges(status, edges, 2), 2);
+  EXPECT_EQ(edges[0], 50);
+  EXPECT_EQ(edges[1], -1);
+  EXPECT_EQ(show(statusPanelText(status, 0)), "Статус:");
+}
+
 TEST_F(MainWindowTest, ConfigEditorTabAloneMakesTheWindowSizeable) {
   HWND main = launchToMainWindow();
   ASSERT_TRUE(main);
@@ -76,10 +118,21 @@ TEST_F(MainWindowTest, ConfigEditorTabAloneMakesTheWindowSizeable) {
   EXPECT_EQ(outerSize(main).cx, designed.cx);
   EXPECT_EQ(outerSize(main).cy, designed.cy);
 
+  const std::vector<COLORREF> designedBar = statusBarPixels(main);
   // The user enlarges it.
   SetWindowPos(main, nullptr, 0, 0, designed.cx + 120, designed.cy + 90,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
   ASSERT_TRUE(waitUntil([&] { return outerSize(main).cx == designed.cx + 120; }));
+  expectStatusBarAlongTheBottom(main);
+  // Painted anew where it now stands, not with a stale copy of what it showed before: the
+  // same picture, and a longer run of the blank panel to the right.
+  EXPECT_TRUE(waitUntil([&] {
+    std::vector<COLORREF> now = statusBarPixels(main);
+    return now.size() > designedBar.size() &&
+           std::equal(designedBar.begin(), designedBar.end(), now.begin()) &&
+           std::all_of(now.begin() + designedBar.size(), now.end(),
+                       [&](COLORREF c) { return c == designedBar.back(); });
+  })) << "the status bar is not painted whole after the resize";
 
   chooseTab(pages, 2);
   ASSERT_TRUE(waitUntil([&] { return !sizeable(); })) << "tab 2 kept the sizeable border";

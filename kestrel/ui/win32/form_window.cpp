@@ -150,9 +150,11 @@ void FormWindow::sized() {
   lastOuter_ = outer;
   if (dw || dh) containerResized(dw, dh);
   // Status bars keep to the bottom edge by themselves when told the parent's size changed.
+  // The move copies the old picture along; what it copied is stale, so the bar paints anew.
   for (auto& control : controls_) {
     if (control->model().kind() == ControlKind::StatusBar) {
       SendMessageW(control->hwnd(), WM_SIZE, 0, 0);
+      if (dw || dh) InvalidateRect(control->hwnd(), nullptr, TRUE);
     }
   }
 }
