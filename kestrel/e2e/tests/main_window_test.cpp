@@ -118,21 +118,21 @@ TEST_F(MainWindowTest, ConfigEditorTabAloneMakesTheWindowSizeable) {
   EXPECT_EQ(outerSize(main).cx, designed.cx);
   EXPECT_EQ(outerSize(main).cy, designed.cy);
 
-  const std::vector<COLORREF> designedBar = statusBarPixels(main);
   // The user enlarges it.
   SetWindowPos(main, nullptr, 0, 0, designed.cx + 120, designed.cy + 90,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
   ASSERT_TRUE(waitUntil([&] { return outerSize(main).cx == designed.cx + 120; }));
   expectStatusBarAlongTheBottom(main);
-  // Painted anew where it now stands, not with a stale copy of what it showed before: the
-  // same picture, and a longer run of the blank panel to the right.
-  EXPECT_TRUE(waitUntil([&] {
-    std::vector<COLORREF> now = statusBarPixels(main);
-    return now.size() > designedBar.size() &&
-           std::equal(designedBar.begin(), designedBar.end(), now.begin()) &&
-           std::all_of(now.begin() + designedBar.size(), now.end(),
-                       [&](COLORREF c) { return c == designedBar.back(); });
-  })) << "the status bar is not painted whole after the resize";
+  // Painted anew where it now stands, not with a stale copy of what it showed before: what
+  // is on screen is what the bar draws when told to paint itself whole.
+  ASSERT_TRUE(waitUntil([&] { return fullyPainted(main); }));
+  const std::vector<COLORREF> shown = statusBarPixels(main);
+  RedrawWindow(statusBarOf(main), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  ASSERT_TRUE(waitUntil([&] { return fullyPainted(main); }));
+  const std::vector<COLORREF> repainted = statusBarPixels(main);
+  auto differs = std::mismatch(shown.begin(), shown.end(), repainted.begin(), repainted.end());
+  EXPECT_TRUE(shown == repainted) << "the status bar shows a stale picture, first from pixel "
+                                  << (differs.first - shown.begin());
 
   chooseTab(pages, 2);
   ASSERT_TRUE(waitUntil([&] { return !sizeable(); })) << "tab 2 kept the sizeable border";
