@@ -7,10 +7,10 @@
 
 #include "kestrel/backups/backups_tab_layout.h"
 #include "kestrel/backups/config_backup.h"
-#include "kestrel/backups/control_table.h"
 #include "kestrel/backups/messages.h"
 #include "kestrel/backups/registry_backups.h"
 #include "kestrel/steam/paths.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::backups {
 
@@ -32,7 +32,7 @@ struct BackupsTab::Impl {
   platform::Platform platform;
   const steam::Session& session;
   ui::Dialogs& dialogs;
-  ControlSet controls;
+  ui::ControlSet controls;
 
   ui::ListBox& list() const { return controls.get<ui::ListBox>("BU_BkList"); }
 
@@ -55,7 +55,7 @@ struct BackupsTab::Impl {
 
 BackupsTab::BackupsTab(ui::TabSheet& sheet, platform::Platform platform,
                        const steam::Session& session, ui::Dialogs& dialogs)
-    : impl_(new Impl{platform, session, dialogs, BuildControls(sheet, backupsTabControls())}) {
+    : impl_(new Impl{platform, session, dialogs, ui::BuildControls(sheet, backupsTabControls())}) {
   const std::pair<const char*, void (BackupsTab::*)()> handlers[] = {
       {"BU_UpdateBuList", &BackupsTab::BU_UpdateBuListClick},
       {"BU_RestoreBUp", &BackupsTab::BU_RestoreBUpClick},

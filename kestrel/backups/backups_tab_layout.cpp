@@ -2,10 +2,10 @@
 
 namespace kestrel::backups {
 
-const std::vector<ControlRow>& backupsTabControls() {
-  using enum ControlType;
+const std::vector<ui::ControlRow>& backupsTabControls() {
+  using enum ui::ControlType;
   // name, type, parent, left/top/width/height, caption, hint, enabled
-  static const std::vector<ControlRow> rows = {
+  static const std::vector<ui::ControlRow> rows = {
       {"BU_WMessage", WrappedLabel, "", {3, 3, 467, 31},
        "На этой странице Вы можете сделать резервную копию настроек Team Fortress 2, а также восстановить изменённые значения из уже созданных резервных копий.",
        ""},

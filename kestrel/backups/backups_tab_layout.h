@@ -2,10 +2,10 @@
 // Where the controls of the tab "Резервные копии" stand and what they say.
 #include <vector>
 
-#include "kestrel/backups/control_table.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::backups {
 
-const std::vector<ControlRow>& backupsTabControls();
+const std::vector<ui::ControlRow>& backupsTabControls();
 
 }  // namespace kestrel::backups

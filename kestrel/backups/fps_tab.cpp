@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "kestrel/backups/config_backup.h"
-#include "kestrel/backups/control_table.h"
 #include "kestrel/backups/fps_configs.h"
 #include "kestrel/backups/fps_tab_layout.h"
 #include "kestrel/backups/messages.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/paths.h"
+#include "kestrel/ui/control_table.h"
 #include "kestrel/ui/cp1251.h"
 
 namespace kestrel::backups {
@@ -20,7 +20,7 @@ struct FpsConfigTab::Impl {
   platform::Platform platform;
   const steam::Session& session;
   ui::Dialogs& dialogs;
-  ControlSet controls;
+  ui::ControlSet controls;
 
   ui::ComboBox& configSel() const { return controls.get<ui::ComboBox>("FP_ConfigSel"); }
   // The row of the chosen config, or null when none is chosen.
@@ -33,7 +33,7 @@ struct FpsConfigTab::Impl {
 
 FpsConfigTab::FpsConfigTab(ui::TabSheet& sheet, platform::Platform platform,
                            const steam::Session& session, ui::Dialogs& dialogs)
-    : impl_(new Impl{platform, session, dialogs, BuildControls(sheet, fpsTabControls())}) {
+    : impl_(new Impl{platform, session, dialogs, ui::BuildControls(sheet, fpsTabControls())}) {
   std::vector<std::string> items;
   for (const FpsConfig& config : fpsConfigs()) items.emplace_back(config.item);
   impl_->configSel().setItems(std::move(items));

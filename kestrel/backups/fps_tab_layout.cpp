@@ -2,10 +2,10 @@
 
 namespace kestrel::backups {
 
-const std::vector<ControlRow>& fpsTabControls() {
-  using enum ControlType;
+const std::vector<ui::ControlRow>& fpsTabControls() {
+  using enum ui::ControlType;
   // name, type, parent, left/top/width/height, caption, hint
-  static const std::vector<ControlRow> rows = {
+  static const std::vector<ui::ControlRow> rows = {
       {"FP_TopLabel", WrappedLabel, "", {3, 3, 467, 84},
        "На этой странице Вы можете установить один из доступных и протестированных нами FPS-конфигов в игру TF2. Конфиг представляет собой файл autoexec.cfg, который способен значительно увеличить производительность игры с потерей качества выдаваемой картинки. Установленный конфиг Вы можете редактировать в Редакторе. Внимание! Если Вы используете конфиг, то редактор графических настроек не сможет редактировать их (настройки, полученные из конфига имеют более высокий приоритет).",
        ""},

@@ -2,10 +2,10 @@
 // Where the controls of the tab "FPS-конфиги" stand and what they say.
 #include <vector>
 
-#include "kestrel/backups/control_table.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::backups {
 
-const std::vector<ControlRow>& fpsTabControls();
+const std::vector<ui::ControlRow>& fpsTabControls();
 
 }  // namespace kestrel::backups

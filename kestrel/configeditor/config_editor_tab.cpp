@@ -18,6 +18,15 @@ using ui::MessageKind;
 ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platform,
                                  const steam::Session& session, ui::Dialogs& dialogs)
     : platform_(platform), session_(session), dialogs_(dialogs) {
+  const ui::ControlSet controls = ui::BuildControls(sheet, editorControls());
+  editor_ = &controls.get<ui::ValueGrid>("CE_CFGEditor");
+  // The column widths are meant for the grid's designed width, which it has now.
+  editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
+                      {std::string(kValueColumn.title), kValueColumn.width});
+  selector_ = &controls.get<ui::ComboBox>("CE_CFSelector");
+  selector_->setItems({configFileNames().begin(), configFileNames().end()});
+  selector_->onChange = [this] { CE_CFSelectorChange(); };
+
   const std::pair<std::string_view, void (ConfigEditorTab::*)()> clicks[] = {
       {"CE_AddRow", &ConfigEditorTab::CE_AddRowClick},
       {"CE_RemoveRow", &ConfigEditorTab::CE_RemoveRowClick},
@@ -25,40 +34,8 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
       {"CE_Load", &ConfigEditorTab::CE_LoadClick},
       {"CE_Save", &ConfigEditorTab::CE_SaveClick},
   };
-  for (const EditorControl& entry : editorControls()) {
-    std::string name(entry.name);
-    ui::Control* control = nullptr;
-    switch (entry.kind) {
-      case EditorControlKind::Grid:
-        editor_ = &sheet.add<ui::ValueGrid>(name);
-        editor_->setBounds(entry.bounds);  // the column widths are meant for this width
-        editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
-                            {std::string(kValueColumn.title), kValueColumn.width});
-        control = editor_;
-        break;
-      case EditorControlKind::Label:
-        control = &sheet.add<ui::Label>(name);
-        break;
-      case EditorControlKind::FileSelector: {
-        selector_ = &sheet.add<ui::ComboBox>(name);
-        selector_->setItems({configFileNames().begin(), configFileNames().end()});
-        selector_->onChange = [this] { CE_CFSelectorChange(); };
-        control = selector_;
-        break;
-      }
-      case EditorControlKind::Button: {
-        auto& button = sheet.add<ui::Button>(name);
-        for (auto [buttonName, handler] : clicks) {
-          if (buttonName == entry.name) button.onClick = [this, h = handler] { (this->*h)(); };
-        }
-        control = &button;
-        break;
-      }
-    }
-    control->setBounds(entry.bounds);
-    control->setText(std::string(entry.caption));
-    control->setHint(std::string(entry.hint));
-    control->setAnchors(entry.anchors);
+  for (auto [name, handler] : clicks) {
+    controls.get<ui::Button>(name).onClick = [this, handler = handler] { (this->*handler)(); };
   }
 }
 

@@ -9,32 +9,32 @@ constexpr ui::Anchors kAllEdges{.left = true, .top = true, .right = true, .botto
 constexpr ui::Anchors kBottom{.left = true, .top = false, .right = false, .bottom = true};
 }  // namespace
 
-const std::vector<EditorControl>& editorControls() {
-  using enum EditorControlKind;
-  // name, kind, left/top/width/height, caption, hint, anchors
-  static const std::vector<EditorControl> controls = {
-      {"CE_CFGEditor", Grid, {3, 3, 467, 286}, "", "", kAllEdges},
-      {"CE_AddRow", Button, {3, 295, 153, 25},
+const std::vector<ui::ControlRow>& editorControls() {
+  using enum ui::ControlType;
+  // name, type, parent, left/top/width/height, caption, hint, enabled, anchors
+  static const std::vector<ui::ControlRow> controls = {
+      {"CE_CFGEditor", ValueGrid, "", {3, 3, 467, 286}, "", "", true, kAllEdges},
+      {"CE_AddRow", Button, "", {3, 295, 153, 25},
        "Добавить строку",
-       "Добавляет новую строку в конец окна редактора", kBottom},
-      {"CE_RemoveRow", Button, {162, 295, 153, 25},
+       "Добавляет новую строку в конец окна редактора", true, kBottom},
+      {"CE_RemoveRow", Button, "", {162, 295, 153, 25},
        "Удалить строку",
-       "Удаляет активную строку, на которой стоит курсор", kBottom},
-      {"CE_Clear", Button, {321, 295, 149, 25},
+       "Удаляет активную строку, на которой стоит курсор", true, kBottom},
+      {"CE_Clear", Button, "", {321, 295, 149, 25},
        "Очистить редактор",
-       "Очищает окно редактора", kBottom},
-      {"LCE_CFSelector", Label, {3, 338, 0, 0},
+       "Очищает окно редактора", true, kBottom},
+      {"LCE_CFSelector", Label, "", {3, 338, 0, 0},
        "Файл:",
-       "", kBottom},
-      {"CE_CFSelector", FileSelector, {39, 335, 145, 21},
+       "", true, kBottom},
+      {"CE_CFSelector", ComboBox, "", {39, 335, 145, 21},
        "",
-       "Выберите один из возможных для редактирования конфигов", kBottom},
-      {"CE_Load", Button, {190, 333, 137, 25},
+       "Выберите один из возможных для редактирования конфигов", true, kBottom},
+      {"CE_Load", Button, "", {190, 333, 137, 25},
        "Считать из файла",
-       "Считывает содержимое выбранного конфига и открывает его для редактирования", kBottom},
-      {"CE_Save", Button, {333, 333, 137, 25},
+       "Считывает содержимое выбранного конфига и открывает его для редактирования", true, kBottom},
+      {"CE_Save", Button, "", {333, 333, 137, 25},
        "Сохранить изменения",
-       "Сохраняет изменения в выбранном конфиге (если его не существует - создаёт)", kBottom},
+       "Сохраняет изменения в выбранном конфиге (если его не существует - создаёт)", true, kBottom},
   };
   return controls;
 }

@@ -3,24 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrel/ui/control.h"
-#include "kestrel/ui/geometry.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::configeditor {
 
-enum class EditorControlKind { Grid, Button, Label, FileSelector };
-
-struct EditorControl {
-  std::string_view name;
-  EditorControlKind kind;
-  ui::Rect bounds;  // a label without a size takes the size of its caption
-  std::string_view caption;
-  std::string_view hint;
-  ui::Anchors anchors;
-};
-
 // In the order they are created, which is also their tab order.
-const std::vector<EditorControl>& editorControls();
+const std::vector<ui::ControlRow>& editorControls();
 
 struct EditorColumn {
   std::string_view title;

@@ -8,35 +8,34 @@
 #include "kestrel/repair/messages.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/process_guard.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::repair {
 namespace {
 
 using platform::RegistryRoot;
 
-constexpr ui::Rect kGroupBounds{3, 3, 310, 134};
-
-enum class Kind { CheckBox, Label, List, Button };
-struct ControlRow {
-  std::string_view name;
-  Kind kind;
-  std::string_view caption;
-  std::string_view hint;
-  ui::Rect bounds;  // within the group box; a label's size follows its caption
-};
-// In the order of creation, which is the tab order.
-constexpr ControlRow kControls[] = {
-    {"CleanBlobs", Kind::CheckBox, "Очистить .blob-файлы из каталога Steam",
-     "Очищает файлы с расширением blob, лежащие в каталоге стима", {16, 24, 231, 17}},
-    {"CleanRegistry", Kind::CheckBox, "Очистить записи Steam, хранящиеся в реестре",
-     "Очищает записи системного реестра, относящиеся к Steam", {16, 47, 271, 17}},
-    {"SSelectLang", Kind::Label, "Выберите язык Steam:", "", {16, 70, 0, 0}},
-    {"SteamLanguage", Kind::List, "",
-     "Выберите язык из списка, который будет установлен для Steam после выполнения очистки",
-     {137, 67, 150, 21}},
-    {"StmExecuteNow", Kind::Button, "Выполнить!", "Запустить устранение выбранных проблем",
-     {114, 96, 75, 25}},
-};
+// In the order of creation, which is the tab order; places within the group box.
+const std::vector<ui::ControlRow>& repairControls() {
+  using enum ui::ControlType;
+  // name, type, parent, left/top/width/height, caption, hint
+  static const std::vector<ui::ControlRow> rows = {
+      {"SteamPrSlv", GroupBox, "", {3, 3, 310, 134}, "Устранение проблем Steam", ""},
+      {"CleanBlobs", CheckBox, "SteamPrSlv", {16, 24, 231, 17},
+       "Очистить .blob-файлы из каталога Steam",
+       "Очищает файлы с расширением blob, лежащие в каталоге стима"},
+      {"CleanRegistry", CheckBox, "SteamPrSlv", {16, 47, 271, 17},
+       "Очистить записи Steam, хранящиеся в реестре",
+       "Очищает записи системного реестра, относящиеся к Steam"},
+      {"SSelectLang", Label, "SteamPrSlv", {16, 70, 0, 0}, "Выберите язык Steam:", ""},
+      {"SteamLanguage", ComboBox, "SteamPrSlv", {137, 67, 150, 21}, "",
+       "Выберите язык из списка, который будет установлен для Steam после выполнения очистки",
+       false},  // until the registry option is ticked
+      {"StmExecuteNow", Button, "SteamPrSlv", {114, 96, 75, 25}, "Выполнить!",
+       "Запустить устранение выбранных проблем"},
+  };
+  return rows;
+}
 
 struct Language {
   std::string_view item;
@@ -81,44 +80,16 @@ std::string joinReport(const std::vector<std::string>& left) {
 SteamRepair::SteamRepair(ui::Control& page, platform::Platform platform, ui::Dialogs& dialogs,
                          std::function<void()> endProgram)
     : platform_(platform), dialogs_(dialogs), endProgram_(std::move(endProgram)) {
-  auto& group = page.add<ui::GroupBox>("SteamPrSlv");
-  group.setText("Устранение проблем Steam");
-  group.setBounds(kGroupBounds);
-
-  for (const ControlRow& row : kControls) {
-    std::string name(row.name);
-    ui::Control* control = nullptr;
-    switch (row.kind) {
-      case Kind::CheckBox:
-        control = &group.add<ui::CheckBox>(name);
-        break;
-      case Kind::Label:
-        control = &group.add<ui::Label>(name);
-        break;
-      case Kind::List: {
-        steamLanguage_ = &group.add<ui::ComboBox>(name);
-        std::vector<std::string> items;
-        for (const Language& language : kLanguages) items.emplace_back(language.item);
-        steamLanguage_->setItems(std::move(items));
-        steamLanguage_->setSelectedIndex(kStartLanguage);
-        steamLanguage_->setEnabled(false);  // until the registry option is ticked
-        control = steamLanguage_;
-        break;
-      }
-      case Kind::Button: {
-        auto& button = group.add<ui::Button>(name);
-        button.onClick = [this] { StmExecuteNowClick(); };
-        control = &button;
-        break;
-      }
-    }
-    control->setText(std::string(row.caption));
-    control->setHint(std::string(row.hint));
-    control->setBounds(row.bounds);
-  }
-  cleanBlobs_ = dynamic_cast<ui::CheckBox*>(group.find("CleanBlobs"));
-  cleanRegistry_ = dynamic_cast<ui::CheckBox*>(group.find("CleanRegistry"));
+  const ui::ControlSet controls = ui::BuildControls(page, repairControls());
+  cleanBlobs_ = &controls.get<ui::CheckBox>("CleanBlobs");
+  cleanRegistry_ = &controls.get<ui::CheckBox>("CleanRegistry");
   cleanRegistry_->onClick = [this] { CleanRegistryClick(); };
+  steamLanguage_ = &controls.get<ui::ComboBox>("SteamLanguage");
+  std::vector<std::string> items;
+  for (const Language& language : kLanguages) items.emplace_back(language.item);
+  steamLanguage_->setItems(std::move(items));
+  steamLanguage_->setSelectedIndex(kStartLanguage);
+  controls.get<ui::Button>("StmExecuteNow").onClick = [this] { StmExecuteNowClick(); };
 }
 
 void SteamRepair::CleanRegistryClick() { steamLanguage_->setEnabled(cleanRegistry_->checked()); }

@@ -1,5 +1,5 @@
 #pragma once
-// The controls of a tab as a table: each row is one control, created in the order of the
+// The controls of a page as a table: each row is one control, created in the order of the
 // table, which is also the order the Tab key moves in. A row's parent, when it has one, is an
 // earlier row (a group box); positions are within the parent.
 #include <map>
@@ -10,18 +10,19 @@
 
 #include "kestrel/ui/controls.h"
 
-namespace kestrel::backups {
+namespace kestrel::ui {
 
-enum class ControlType { Label, WrappedLabel, ComboBox, CheckBox, GroupBox, ListBox, Button };
+enum class ControlType { Label, WrappedLabel, ComboBox, CheckBox, GroupBox, ListBox, Button, ValueGrid };
 
 struct ControlRow {
   std::string_view name;
   ControlType type;
-  std::string_view parent;  // empty: the tab itself
-  ui::Rect bounds;          // a label without a size takes that of its caption
+  std::string_view parent;  // empty: the page itself
+  Rect bounds;              // a label without a size takes that of its caption
   std::string_view caption;
   std::string_view hint;    // shown as a tooltip when there is one
   bool enabled = true;
+  Anchors anchors = {};     // the edges of its parent it keeps its distance to
 };
 
 // The controls made from a table, by name.
@@ -33,12 +34,12 @@ class ControlSet {
     if (it == controls_.end()) throw std::logic_error("no control " + std::string(name));
     return dynamic_cast<T&>(*it->second);
   }
-  void put(std::string_view name, ui::Control& control) { controls_[std::string(name)] = &control; }
+  void put(std::string_view name, Control& control) { controls_[std::string(name)] = &control; }
 
  private:
-  std::map<std::string, ui::Control*, std::less<>> controls_;
+  std::map<std::string, Control*, std::less<>> controls_;
 };
 
-ControlSet BuildControls(ui::Control& tab, const std::vector<ControlRow>& rows);
+ControlSet BuildControls(Control& page, const std::vector<ControlRow>& rows);
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::ui
