@@ -83,11 +83,18 @@ void PageControlWindow::sheetCaptionChanged(TabSheetWindow& sheet) {
   auto it = std::find(sheets_.begin(), sheets_.end(), &sheet);
   if (it == sheets_.end()) return;
   std::wstring caption = kestrel::win32::widen(sheet.model().text());
+  auto index = static_cast<WPARAM>(it - sheets_.begin());
+  wchar_t shown[256] = {};
   TCITEMW item{};
   item.mask = TCIF_TEXT;
+  item.pszText = shown;
+  item.cchTextMax = 256;
+  // The caption a page is added with comes back as a change when the page mirrors its model.
+  if (SendMessageW(hwnd(), TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item)) &&
+      caption == shown)
+    return;
   item.pszText = caption.data();
-  SendMessageW(hwnd(), TCM_SETITEMW, static_cast<WPARAM>(it - sheets_.begin()),
-               reinterpret_cast<LPARAM>(&item));
+  SendMessageW(hwnd(), TCM_SETITEMW, index, reinterpret_cast<LPARAM>(&item));
   layout();  // the tab row may have changed its height
 }
 
@@ -97,6 +104,8 @@ void PageControlWindow::applyAll() {
 }
 
 // Places every page over the display area; the pages' anchored controls follow its size.
+// While the area stays where it is, only pages added since are moved: moving a window to
+// where it already is still costs requests to the window server.
 void PageControlWindow::layout() {
   RECT rc;
   GetClientRect(hwnd(), &rc);
@@ -104,11 +113,13 @@ void PageControlWindow::layout() {
   int dw = (rc.right - rc.left) - (display_.right - display_.left);
   int dh = (rc.bottom - rc.top) - (display_.bottom - display_.top);
   bool first = display_.right == display_.left;
+  if (!EqualRect(&rc, &display_)) placed_ = 0;
   display_ = rc;
-  for (TabSheetWindow* sheet : sheets_) {
-    MoveWindow(sheet->hwnd(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
-    if (!first && (dw || dh)) sheet->containerResized(dw, dh);
+  for (size_t i = placed_; i < sheets_.size(); ++i) {
+    MoveWindow(sheets_[i]->hwnd(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+    if (!first && (dw || dh)) sheets_[i]->containerResized(dw, dh);
   }
+  placed_ = sheets_.size();
 }
 
 void PageControlWindow::showActive() {

@@ -42,6 +42,7 @@ class PageControlWindow : public NativeControl {
 
   std::vector<TabSheetWindow*> sheets_;
   RECT display_{};
+  size_t placed_ = 0;  // the first pages, which lie over display_ already
 };
 
 class TabSheetWindow : public NativeControl {

@@ -519,6 +519,57 @@ TEST_F(Win32BackendTest, ASecondRowOfTabsStaysPutAndCostsThePagesNoRoom) {
   backend.unrealize(five.form);
 }
 
+// Every page covers the tab control's display area exactly, as pages are added, as captions
+// change the number of tab rows, and as the control is resized.
+TEST_F(Win32BackendTest, EveryPageCoversTheDisplayAreaAsTheTabRowsChange) {
+  auto& pages = form.add<PageControl>("FormControl");
+  pages.setBounds({8, 35, 481, 409});
+  pages.setAnchors({true, true, true, true});
+  const char* captions[] = {"Графические настройки", "Редактор конфигов", "Устранение проблем",
+                            "FPS-конфиги", "Резервные копии"};
+  int n = 0;
+  for (const char* caption : captions) pages.addSheet("Page" + std::to_string(n++), caption);
+  form.setBorderStyle(BorderStyle::Sizeable);
+  backend.realize(form, nullptr);
+  HWND tabs = hwnd(pages);
+  auto rows = [&] { return SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0); };
+  auto expectPagesOverDisplay = [&](const char* when) {
+    RECT display;
+    GetClientRect(tabs, &display);
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    for (TabSheet* sheet : pages.sheets()) {
+      RECT placed;
+      GetWindowRect(hwnd(*sheet), &placed);
+      MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&placed), 2);
+      EXPECT_TRUE(EqualRect(&placed, &display)) << sheet->name() << " " << when;
+    }
+  };
+  expectPagesOverDisplay("once built");
+
+  ASSERT_GT(rows(), 1) << "these captions take two rows";
+  struct Step {
+    const char* when;
+    std::vector<std::string> captions;
+    LRESULT rows;
+  };
+  const Step steps[] = {
+      {"with short captions", {"A", "B", "C", "D", "E"}, 1},
+      {"with the same captions again", {"A", "B", "C", "D", "E"}, 1},
+      {"with long captions again",
+       {"Графические настройки", "Редактор конфигов", "Устранение проблем", "FPS-конфиги",
+        "Резервные копии"},
+       rows()},
+  };
+  for (const Step& step : steps) {
+    for (size_t i = 0; i < step.captions.size(); ++i) pages.sheets()[i]->setText(step.captions[i]);
+    EXPECT_EQ(rows(), step.rows) << step.when;
+    expectPagesOverDisplay(step.when);
+  }
+
+  form.setClientSize({598, 563});
+  expectPagesOverDisplay("after growing the window");
+}
+
 TEST_F(Win32BackendTest, ClicksAndTypingReachTheModel) {
   Showcase ui(form);
   int clicks = 0, toggles = 0, edits = 0;
