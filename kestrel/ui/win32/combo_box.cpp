@@ -26,7 +26,7 @@ class ComboBoxControl : public NativeControl {
   void applyAll() override {
     NativeControl::applyAll();
     apply(Property::Items);
-    apply(Property::Background);
+    followBackground();  // attach() has published the colours
   }
 
   void onCommand(int code) override {
@@ -49,24 +49,22 @@ class ComboBoxControl : public NativeControl {
     auto& list = static_cast<ComboBox&>(model());
     switch (property) {
       case Property::Items:
-        SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
+        // Each change to the list asks the window server for a redraw: an empty list (a new
+        // one) is not cleared, a selection already shown is not set again.
+        if (SendMessageW(hwnd(), CB_GETCOUNT, 0, 0) > 0) SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
         for (const auto& item : list.items()) {
           std::wstring text = kestrel::win32::widen(item);
           SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
         [[fallthrough]];
       case Property::Selection:
-        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(list.selectedIndex()), 0);
+        if (SendMessageW(hwnd(), CB_GETCURSEL, 0, 0) != list.selectedIndex())
+          SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(list.selectedIndex()), 0);
         break;
       case Property::Text:
         break;  // a drop-down list shows its selected item, not a text of its own
       case Property::Background:
-        // A themed drop-down list draws its closed field like a button and never asks for a
-        // colour: a list with a colour of its own goes without the theme.
-        if (list.background() && !unthemed_) {
-          SetWindowTheme(hwnd(), L"", L"");
-          unthemed_ = true;
-        }
+        followBackground();
         NativeControl::apply(property);
         break;
       default:
@@ -75,6 +73,15 @@ class ComboBoxControl : public NativeControl {
   }
 
  private:
+  // A themed drop-down list draws its closed field like a button and never asks for a
+  // colour: a list with a colour of its own goes without the theme.
+  void followBackground() {
+    if (static_cast<ComboBox&>(model()).background() && !unthemed_) {
+      SetWindowTheme(hwnd(), L"", L"");
+      unthemed_ = true;
+    }
+  }
+
   bool unthemed_ = false;
 };
 

@@ -260,6 +260,10 @@ TEST_F(Win32BackendTest, ComboMirrorsTheModelAndAKeyPressChoosesThroughTheModel)
   ui.combo->setItems({"dave"});
   EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 1);
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), CB_ERR);
+  ui.combo->setSelectedIndex(0);
+  ui.combo->addItem("erin");
+  EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0) << "an added item keeps the selection";
   EXPECT_EQ(changes, 0);  // what the program sets runs no handler
 
   ui.combo->setItems({"alice", "борис"});
