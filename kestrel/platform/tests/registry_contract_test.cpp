@@ -40,6 +40,7 @@ TEST_F(Contract, ValuesWrittenAreReadBackWithTheirTypes) {
     key->writeString("Text", "C:\\Program Files\\Steam");
     key->writeString("Russian", "Русский");
     key->writeString("Empty", "");
+    key->writeString("Long", std::string(1000, 'x') + "ж");
     key->writeInteger("Replaced", 1);
     key->writeInteger("Replaced", 2);
   }
@@ -53,6 +54,7 @@ TEST_F(Contract, ValuesWrittenAreReadBackWithTheirTypes) {
   EXPECT_EQ(key->readString("Russian"), "Русский");
   EXPECT_TRUE(key->valueExists("Empty"));
   EXPECT_EQ(key->readString("Empty"), "");
+  EXPECT_EQ(key->readString("Long"), std::string(1000, 'x') + "ж");
   EXPECT_EQ(key->readInteger("Replaced"), 2);
 }
 

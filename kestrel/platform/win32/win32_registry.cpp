@@ -13,6 +13,8 @@ namespace {
 
 using win32::widen;
 
+constexpr std::size_t kFirstTextBuffer = 260;
+
 HKEY rootKey(RegistryRoot root) {
   return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
@@ -46,33 +48,33 @@ class Win32RegistryKey : public RegistryKey {
     }
   }
 
+  // Each query is a request to the system's registry: the type comes with the data, so one
+  // query reads a value (a value too long for the buffer still reports its type).
   std::int32_t readInteger(std::string_view name) const override {
-    std::wstring wide = widen(name);
-    DWORD type = 0, size = 0;
-    if (RegQueryValueExW(key_, wide.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-      throw RegistryError::getFailed(name);
+    DWORD type = 0, value = 0, size = sizeof value;
+    LONG status = RegQueryValueExW(key_, widen(name).c_str(), nullptr, &type,
+                                   reinterpret_cast<BYTE*>(&value), &size);
+    if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA) throw RegistryError::getFailed(name);
     if (type != REG_DWORD) throw RegistryError::invalidType(name);
-    DWORD value = 0;
-    size = sizeof value;
-    if (RegQueryValueExW(key_, wide.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                         &size) != ERROR_SUCCESS)
-      throw RegistryError::getFailed(name);
+    if (status != ERROR_SUCCESS) throw RegistryError::getFailed(name);
     return static_cast<std::int32_t>(value);
   }
 
+  // Most texts fit the first buffer; a longer one is read again at the size it reported.
   std::string readString(std::string_view name) const override {
     std::wstring wide = widen(name);
-    DWORD type = 0, size = 0;
-    LONG status = RegQueryValueExW(key_, wide.c_str(), nullptr, &type, nullptr, &size);
-    if (status != ERROR_SUCCESS) return {};
+    std::vector<wchar_t> buffer(kFirstTextBuffer);
+    DWORD type = 0, size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+    LONG status = RegQueryValueExW(key_, wide.c_str(), nullptr, &type,
+                                   reinterpret_cast<BYTE*>(buffer.data()), &size);
+    if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA) return {};
     if (type != REG_SZ && type != REG_EXPAND_SZ) throw RegistryError::invalidType(name);
-    std::vector<wchar_t> buffer;
-    do {  // the value may grow between the two calls
+    while (status == ERROR_MORE_DATA) {  // the value may grow between two queries
       buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
       size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
       status = RegQueryValueExW(key_, wide.c_str(), nullptr, &type,
                                 reinterpret_cast<BYTE*>(buffer.data()), &size);
-    } while (status == ERROR_MORE_DATA);
+    }
     if (status != ERROR_SUCCESS) throw RegistryError::getFailed(name);
     if (type != REG_SZ && type != REG_EXPAND_SZ) throw RegistryError::invalidType(name);
     // Stored strings need not end in a null; the text ends at the first one or at the data's end.
