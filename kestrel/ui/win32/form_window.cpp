@@ -41,12 +41,22 @@ DWORD FormWindow::exStyleFor(BorderStyle border) {
 
 FormWindow::FormWindow(Form& form, HWND owner) : NativeControl(form, this), owner_(owner) {
   registerClass(kFormClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
-  HWND hwnd = CreateWindowExW(exStyleFor(form.borderStyle()) | WS_EX_CONTROLPARENT, kFormClass,
-                              kestrel::win32::widen(form.text()).c_str(),
-                              styleFor(form.borderStyle(), form.borderIcons()) | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+  // The menu bar and the designed size and place go into the window as it is made: setting
+  // them afterwards moves the hidden window again, each move a round of requests to the
+  // window server.
+  for (auto& child : form.children()) {
+    if (child->kind() == ControlKind::MainMenu && !menu_)
+      menu_ = std::make_unique<MenuBar>(static_cast<MainMenu&>(*child));
+  }
+  DWORD style = styleFor(form.borderStyle(), form.borderIcons()) | WS_CLIPCHILDREN;
+  DWORD exStyle = exStyleFor(form.borderStyle()) | WS_EX_CONTROLPARENT;
+  Rect place = placement(style, exStyle, form.clientSize());
+  HWND hwnd = CreateWindowExW(exStyle, kFormClass, kestrel::win32::widen(form.text()).c_str(),
+                              style, place.left, place.top, place.width, place.height, owner,
+                              menu_ ? menu_->handle() : nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
   attach(hwnd);
+  if (menu_) menu_->attachTo(hwnd);
   tooltips_ = std::make_unique<Tooltips>(hwnd);
   build(form, *this);
   applyAll();
@@ -62,11 +72,7 @@ FormWindow::~FormWindow() {
 
 void FormWindow::build(Control& parent, NativeControl& parentPeer) {
   for (auto& child : parent.children()) {
-    if (child->kind() == ControlKind::MainMenu) {
-      menu_ = std::make_unique<MenuBar>(static_cast<MainMenu&>(*child));
-      menu_->attachTo(hwnd());
-      continue;
-    }
+    if (child->kind() == ControlKind::MainMenu) continue;  // made with the window
     std::unique_ptr<NativeControl> peer = createControl(*child, parentPeer);
     if (!peer) continue;
     NativeControl& created = *peer;
@@ -76,17 +82,15 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
   }
 }
 
-void FormWindow::placeInitially() {
-  // A control may still need the form larger (a second row of tabs): that goes into the size
-  // the form takes now, in one step.
-  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
-  applySize();
-  building_ = false;
-  lastClient_ = clientSize(hwnd());
-  lastOuter_ = outerSize(hwnd());
-  sized();
+// The window's size for the form's client size, centred where the form wants it.
+Rect FormWindow::placement(DWORD style, DWORD exStyle, Size client) const {
+  RECT rc{0, 0, client.width, client.height};
+  AdjustWindowRectEx(&rc, style, menu_ != nullptr, exStyle);
+  return centered(Size{rc.right - rc.left, rc.bottom - rc.top});
+}
+
+Rect FormWindow::centered(Size outer) const {
   RECT area;
-  Size outer = outerSize(hwnd());
   RECT ownerRect;
   if (form().position() == FormPosition::OwnerCenter && owner_ && IsWindowVisible(owner_) &&
       GetWindowRect(owner_, &ownerRect)) {
@@ -94,9 +98,36 @@ void FormWindow::placeInitially() {
   } else {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   }
-  int left = area.left + (area.right - area.left - outer.width) / 2;
-  int top = area.top + (area.bottom - area.top - outer.height) / 2;
-  SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return Rect{area.left + (area.right - area.left - outer.width) / 2,
+              area.top + (area.bottom - area.top - outer.height) / 2, outer.width, outer.height};
+}
+
+void FormWindow::placeInitially() {
+  // A control may still need the form larger (a second row of tabs): that goes into the size
+  // the form takes now, with its place, in one step.
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->formPlaced();
+  Size client = form().clientSize();
+  auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
+  auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE));
+  auto placeAt = [&](const Rect& place) {
+    RECT now;
+    GetWindowRect(hwnd(), &now);
+    if (now.left != place.left || now.top != place.top || now.right - now.left != place.width ||
+        now.bottom - now.top != place.height)
+      SetWindowPos(hwnd(), nullptr, place.left, place.top, place.width, place.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  placeAt(placement(style, exStyle, client));
+  // The frame is what the window really has: that also holds when a narrow menu bar wraps.
+  if (Size now = clientSize(hwnd()); now != client) {
+    Size frame = outerSize(hwnd());
+    placeAt(centered(Size{frame.width + client.width - now.width,
+                          frame.height + client.height - now.height}));
+  }
+  building_ = false;
+  lastClient_ = clientSize(hwnd());
+  lastOuter_ = outerSize(hwnd());
+  sized();
 }
 
 void FormWindow::applySize() {

@@ -42,6 +42,8 @@ class FormWindow : public NativeControl {
   void applyBorder();
   void applySize();
   void placeInitially();
+  Rect placement(DWORD style, DWORD exStyle, Size client) const;
+  Rect centered(Size outer) const;
   void sized();
 
   HWND owner_;

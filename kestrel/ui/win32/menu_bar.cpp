@@ -94,7 +94,7 @@ MenuBar::~MenuBar() {
 
 void MenuBar::attachTo(HWND form) {
   form_ = form;
-  SetMenu(form_, menu_);
+  if (GetMenu(form_) != menu_) SetMenu(form_, menu_);  // a window made with the bar has it
 }
 
 void MenuBar::addItems(Control& parent, HMENU menu, bool topLevel) {

@@ -20,7 +20,8 @@ class MenuBar {
 
   HMENU handle() const { return menu_; }
   HACCEL accelerators() const { return accelerators_; }
-  // The form window the bar is shown in (it redraws the bar when a top item changes).
+  // The form window the bar is shown in (it redraws the bar when a top item changes); set on
+  // it unless the window was made with it.
   void attachTo(HWND form);
   // A WM_COMMAND from the menu or an accelerator; false when the id is not a menu item.
   bool command(int id);
