@@ -220,5 +220,35 @@ TEST_F(MainWindowTest, ShiftF1ShowsTheAboutBoxEvenWhileLocked) {
   }
 }
 
+// Many accounts: the opened list is as tall as its items, every account in a row of its own
+// and none cut off.
+TEST_F(KestrelTest, LongAccountListOpensAsTallAsItsItems) {
+  registerScratchSteam();
+  addAccounts({L"acc01", L"acc02", L"acc03", L"acc04", L"acc05", L"acc06", L"acc07",
+               L"acc08", L"acc09", L"acc10", L"acc11", L"acc12", L"acc13", L"acc14",
+               L"acc15", L"acc16", L"acc17", L"acc18", L"acc19", L"acc20", L"acc21",
+               L"acc22", L"acc23", L"acc24", L"acc25", L"acc26", L"acc27", L"acc28"});
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  HWND accounts = control(L"LoginSel");
+  ASSERT_EQ(comboItems(accounts).size(), 28u);
+  DWORD process = 0;
+  GetWindowThreadProcessId(main, &process);
+
+  SendMessageW(accounts, CB_SHOWDROPDOWN, TRUE, 0);
+  HWND list = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    for (HWND window : visibleTopLevelWindows(process))
+      if (classOf(window).find(L"ComboLBox") != std::wstring::npos) list = window;
+    return list != nullptr;
+  }));
+  auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT inside{};
+  GetClientRect(list, &inside);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(inside.bottom, 28 * row);
+  SendMessageW(accounts, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
 }  // namespace
 }  // namespace kestrel::e2e
