@@ -42,6 +42,16 @@ inline const std::string kConfigs = "C:\\Steam\\steamapps\\alice\\team fortress 
 inline const std::string kProgram = "C:\\Kestrel\\";
 inline const std::string kBackups = "C:\\Kestrel\\BackUps\\";
 
+// A control as the tab is designed to build it; a hint of "" means no hint shown.
+struct PlacedControl {
+  const char* name;
+  ui::ControlKind kind;
+  const char* parent;
+  ui::Rect bounds;
+  const char* caption;
+  const char* hint;
+};
+
 // Stands alone too, so table-driven tests can build a fresh one per case.
 template <class Tab>
 class TabRig {
@@ -59,6 +69,15 @@ class TabRig {
     return dynamic_cast<T&>(*c);
   }
   ui::Button& button(const std::string& name) { return control<ui::Button>(name); }
+  void expectPlaced(const PlacedControl& p) {
+    ui::Control& c = control<ui::Control>(p.name);
+    EXPECT_EQ(c.kind(), p.kind) << p.name;
+    EXPECT_EQ(c.parent()->name(), p.parent) << p.name;
+    EXPECT_EQ(c.bounds(), p.bounds) << p.name;
+    EXPECT_EQ(c.text(), p.caption) << p.name;
+    EXPECT_EQ(c.hint(), p.hint) << p.name;
+    EXPECT_EQ(c.showHint(), *p.hint != '\0') << p.name;
+  }
   // The user clicks: the handler runs through the form's dispatcher.
   void click(const std::string& name) { button(name).click(); }
 

@@ -6,7 +6,6 @@ namespace kestrel::backups::testing {
 namespace {
 
 using ui::ControlKind;
-using ui::Rect;
 
 class BackupsTabLayoutTest : public ::testing::Test, public TabRig<BackupsTab> {
  protected:
@@ -19,15 +18,7 @@ class BackupsTabLayoutTest : public ::testing::Test, public TabRig<BackupsTab> {
 };
 
 TEST_F(BackupsTabLayoutTest, ControlsStandWhereDesignedWithTheirTexts) {
-  struct Placed {
-    const char* name;
-    ControlKind kind;
-    const char* parent;
-    Rect bounds;
-    const char* caption;
-    const char* hint;
-  };
-  const Placed placed[] = {
+  const PlacedControl placed[] = {
       {"BU_WMessage", ControlKind::Label, "Sheet", {3, 3, 467, 31},
        "На этой странице Вы можете сделать резервную копию настроек Team Fortress 2, а также "
        "восстановить изменённые значения из уже созданных резервных копий.", ""},
@@ -63,15 +54,10 @@ TEST_F(BackupsTabLayoutTest, ControlsStandWhereDesignedWithTheirTexts) {
       {"BU_OpenBUDir", ControlKind::Button, "Sheet", {279, 320, 153, 25},
        "Открыть папку с бэкапами", "Открыть в Проводнике папку с резервными копиями"},
   };
-  for (const Placed& p : placed) {
-    ui::Control& c = control<ui::Control>(p.name);
-    EXPECT_EQ(c.kind(), p.kind) << p.name;
-    EXPECT_EQ(c.parent()->name(), p.parent) << p.name;
-    EXPECT_EQ(c.bounds(), p.bounds) << p.name;
-    EXPECT_EQ(c.text(), p.caption) << p.name;
-    EXPECT_EQ(c.hint(), p.hint) << p.name;
-    EXPECT_EQ(c.showHint(), *p.hint != '\0') << p.name;
-    EXPECT_EQ(c.enabled(), std::string(p.name) != "BU_REST_STM") << p.name;
+  for (const PlacedControl& p : placed) {
+    expectPlaced(p);
+    EXPECT_EQ(control<ui::Control>(p.name).enabled(), std::string(p.name) != "BU_REST_STM")
+        << p.name;
   }
   EXPECT_TRUE(control<ui::Label>("BU_WMessage").wordWrap());
   EXPECT_TRUE(control<ui::ListBox>("BU_BkList").items().empty());

@@ -13,7 +13,6 @@ namespace {
 using platform::RegistryRoot;
 using platform::RegistryValueType;
 using ui::ControlKind;
-using ui::Rect;
 
 const std::string kAutoexecPath = kConfigs + "autoexec.cfg";
 
@@ -64,15 +63,7 @@ class FpsTabTest : public ::testing::Test, public FpsRig {};
 // --- The controls ---------------------------------------------------------------------------
 
 TEST_F(FpsTabTest, ControlsStandWhereDesignedWithTheirTexts) {
-  struct Placed {
-    const char* name;
-    ControlKind kind;
-    const char* parent;
-    Rect bounds;
-    const char* caption;
-    const char* hint;
-  };
-  const Placed placed[] = {
+  const PlacedControl placed[] = {
       {"FP_TopLabel", ControlKind::Label, "Sheet", {3, 3, 467, 84}, kIntroduction, ""},
       {"LFP_ConfigSel", ControlKind::Label, "Sheet", {27, 96, 0, 0},
        "Выберите один из готовых конфигов:", ""},
@@ -89,15 +80,7 @@ TEST_F(FpsTabTest, ControlsStandWhereDesignedWithTheirTexts) {
       {"FP_Uninstall", ControlKind::Button, "Sheet", {236, 327, 192, 25},
        "Удалить имеющийся конфиг", "Удалить имеющийся файл autoexec.cfg"},
   };
-  for (const Placed& p : placed) {
-    ui::Control& c = control<ui::Control>(p.name);
-    EXPECT_EQ(c.kind(), p.kind) << p.name;
-    EXPECT_EQ(c.parent()->name(), p.parent) << p.name;
-    EXPECT_EQ(c.bounds(), p.bounds) << p.name;
-    EXPECT_EQ(c.text(), p.caption) << p.name;
-    EXPECT_EQ(c.hint(), p.hint) << p.name;
-    EXPECT_EQ(c.showHint(), *p.hint != '\0') << p.name;
-  }
+  for (const PlacedControl& p : placed) expectPlaced(p);
   EXPECT_TRUE(control<ui::Label>("FP_TopLabel").wordWrap());
   EXPECT_TRUE(description().wordWrap());
   EXPECT_FALSE(control<ui::CheckBox>("FP_CreateBackUp").checked());
