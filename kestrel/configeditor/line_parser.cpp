@@ -22,7 +22,8 @@ std::size_t indentEnd(std::string_view line) {
 }
 
 // Where the first word that starts at `begin` ends: at a blank, a tab or "//" outside quotes,
-// or at the end of the line. `quoted` says whether the end lies inside quotes.
+// or at the end of the line, without the blanks and tabs that end it there inside unclosed
+// quotes. `quoted` says whether the end lies inside quotes.
 std::size_t wordEnd(std::string_view line, std::size_t begin, bool& quoted) {
   std::size_t i = begin;
   for (; i < line.size(); ++i) {
@@ -30,9 +31,10 @@ std::size_t wordEnd(std::string_view line, std::size_t begin, bool& quoted) {
     if (c == kQuote) {
       quoted = !quoted;
     } else if (!quoted && (isSpace(c) || commentAt(line, i))) {
-      break;
+      return i;
     }
   }
+  while (i > begin && isSpace(line[i - 1])) --i;
   return i;
 }
 

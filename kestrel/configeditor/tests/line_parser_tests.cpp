@@ -24,6 +24,8 @@ TEST_P(LineParser, GivesItsRowOrSkipsTheLine) {
   if (row) {
     EXPECT_EQ(row->name, GetParam().row->name);
     EXPECT_EQ(row->value, GetParam().row->value);
+    // The line a save writes for the row reads back as the same row.
+    EXPECT_EQ(ParseConfigLine(row->name + " " + row->value), row);
   }
   // The kind agrees with the row.
   EXPECT_EQ(ClassifyConfigLine(GetParam().line) == LineKind::Command, row.has_value());
@@ -92,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(QuotesBlanksAndSlashes, LineParser, ::testing::Values(
     Case{"bind  a   \"say  hi\" // x", row("bind", "a \"say  hi\"")},
     Case{"say \"x // y\" // z", row("say", "\"x // y\"")},  // "//" inside quotes is text
     Case{"say \"unclosed  \t", row("say", "\"unclosed")},
+    Case{"say\"unclosed name  \t", row("say\"unclosed name", "")},
     Case{"fps_max  120  //  cap", row("fps_max", "120")},
     Case{"fps_max// cap", row("fps_max", "")},
     Case{"name /", row("name", "/")},
