@@ -27,19 +27,39 @@ void InstallFpsConfig(platform::Platform platform, const steam::Session& session
                       ui::Dialogs& dialogs, std::string_view configFile,
                       const std::string& account) {
   bool copied = false;
+  std::string gameFolder;
   try {
-    const std::string target = steam::GameConfigFolder(session.steamFolder(), account) + kAutoexec;
+    gameFolder = steam::GameFolder(session.steamFolder(), account);
+    const std::string target = gameFolder + "cfg\\" + kAutoexec;
     const std::string source = platform.environment.programFolder() + std::string(configFile);
     copied = platform.files.copyFile(source, target);
   } catch (const std::exception&) {
     copied = false;
   }
   // A copy that was not made is a failed install, said as such, never passed over.
-  if (copied) {
-    ui::tell(dialogs, ui::MessageKind::Information, messages::kInstalled);
-  } else {
+  if (!copied) {
     ui::tell(dialogs, ui::MessageKind::Error, messages::kInstallFailed);
+    return;
   }
+  ui::tell(dialogs, ui::MessageKind::Information, messages::kInstalled);
+  // Installed is not in effect: the user hears which file the game runs instead.
+  if (auto shadowing = FindShadowingAutoexec(platform.files, gameFolder)) {
+    ui::tell(dialogs, ui::MessageKind::Warning, messages::InstalledButShadowed(*shadowing));
+  }
+}
+
+std::optional<std::string> FindShadowingAutoexec(platform::FileSystem& files,
+                                                 const std::string& gameFolder) {
+  const std::string custom = gameFolder + "custom\\";
+  const auto entries = files.list(custom + "*.*");
+  if (!entries) return std::nullopt;
+  for (const platform::DirectoryEntry& entry : *entries) {
+    if (!(entry.attributes & platform::attributes::Directory)) continue;  // a .vpk, a note
+    if (entry.name == "." || entry.name == "..") continue;
+    std::string candidate = custom + entry.name + "\\cfg\\" + kAutoexec;
+    if (files.fileExists(candidate)) return candidate;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestrel::backups

@@ -12,6 +12,13 @@ inline constexpr char kInstalled[] = "Конфиг был успешно уст�
 inline constexpr char kInstallFailed[] = "Произошла критическая ошибка: невозможно установить выбранный конфиг!";
 inline constexpr char kUninstallQuestion[] = "Вы уверены что хотите удалить конфиг?";
 inline constexpr char kUninstalled[] = "Конфиг был успешно удалён!";
+// After a successful install, when the game runs another autoexec.cfg (`file`, its full path)
+// in place of the installed one.
+inline std::string InstalledButShadowed(std::string_view file) {
+  return "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она загрузит "
+         "файл " + std::string(file) + ". Удалите или переименуйте этот файл, чтобы установленный "
+         "конфиг начал действовать.";
+}
 
 // Config backups.
 inline constexpr char kNothingToRestore[] = "Список резервных копий пуст. Восстанавливать нечего!";

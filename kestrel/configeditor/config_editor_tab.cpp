@@ -63,7 +63,11 @@ void ConfigEditorTab::CE_LoadClick() {
 
 void ConfigEditorTab::CE_SaveClick() {
   const std::string file = selector_->selectedText();
-  if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file))) return;
+  const std::string path = configPath();
+  // The user hears before answering what of the old file the save will not carry over.
+  const std::size_t unsaved =
+      platform_.files.fileExists(path) ? CountUnsavedLines(platform_.files.readLines(path)) : 0;
+  if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file, unsaved))) return;
   // A backup the user asked for that could not be made stops the save: overwriting now would
   // lose the very file the user wanted kept.
   if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file)) &&
@@ -73,7 +77,7 @@ void ConfigEditorTab::CE_SaveClick() {
   }
   // The new content is written beside the file and replaces it only when complete: a save that
   // fails part-way leaves the old file whole.
-  platform_.files.writeLinesAtomically(configPath(), ConfigFileLines(editor_->rows()));
+  platform_.files.writeLinesAtomically(path, ConfigFileLines(editor_->rows()));
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {

@@ -1,5 +1,7 @@
 #include "kestrel/configeditor/config_writer.h"
 
+#include "kestrel/configeditor/line_parser.h"
+
 namespace kestrel::configeditor {
 
 std::vector<std::string> ConfigFileLines(const std::vector<ui::GridRow>& rows) {
@@ -15,6 +17,16 @@ std::vector<std::string> ConfigFileLines(const std::vector<ui::GridRow>& rows) {
     line += row.value;
   }
   return lines;
+}
+
+std::size_t CountUnsavedLines(const std::vector<std::string>& lines) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 0 && lines[i] == kHeaderLine) continue;
+    const LineKind kind = ClassifyConfigLine(lines[i]);
+    count += kind == LineKind::Comment || kind == LineKind::Echo;
+  }
+  return count;
 }
 
 }  // namespace kestrel::configeditor

@@ -1,5 +1,6 @@
 #pragma once
 // The texts of the tab's dialogs; `file` is the text of the file selector.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ inline constexpr char kReplaceQuestion[] =
 inline std::string SaveQuestion(std::string_view file) {
   return "Сохранить изменения в файл конфигурации " + std::string(file) +
          "? Содержимое файла будет перезаписано!";
+}
+// The save question over a file holding `unsaved` comment and echo lines, which are not
+// written back.
+inline std::string SaveQuestion(std::string_view file, std::size_t unsaved) {
+  if (unsaved == 0) return SaveQuestion(file);
+  return SaveQuestion(file) + " Комментарии и строки echo из текущего файла (" +
+         std::to_string(unsaved) + ") не будут сохранены.";
 }
 inline std::string BackupQuestion(std::string_view file) {
   return "Сделать резервную копию файла " + std::string(file) + "?";

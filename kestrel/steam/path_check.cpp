@@ -1,13 +1,10 @@
 #include "kestrel/steam/path_check.h"
 
-#include "kestrel/steam/ascii.h"
-
 namespace kestrel::steam {
 
 bool CheckSteamPathChars(std::string_view path) {
-  for (char c : AsciiUpper(path)) {
-    const bool allowed = c == ' ' || c == ':' || c == '\\' || (c >= 'A' && c <= 'Z');
-    if (!allowed) return false;
+  for (char c : path) {
+    if (static_cast<unsigned char>(c) > 0x7F) return false;
   }
   return true;
 }

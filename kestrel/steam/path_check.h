@@ -3,8 +3,9 @@
 
 namespace kestrel::steam {
 
-// True when the path holds only blanks, colons, backslashes and Latin letters (either case);
-// an empty path passes. Steam and the game misbehave under any other character.
+// False when the path holds a character outside ASCII (a letter of another alphabet, any other
+// Unicode character), which Steam and the game mishandle; every ASCII character passes: digits,
+// dots, hyphens, underscores, brackets, blanks. An empty path passes.
 bool CheckSteamPathChars(std::string_view path);
 
 }  // namespace kestrel::steam

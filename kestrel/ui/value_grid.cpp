@@ -1,7 +1,5 @@
 #include "kestrel/ui/value_grid.h"
 
-#include <stdexcept>
-
 #include "kestrel/ui/cp1251.h"
 
 namespace kestrel::ui {
@@ -14,17 +12,7 @@ void ValueGrid::clearRows() {
 }
 
 void ValueGrid::appendRow(std::string_view name, std::string_view value) {
-  GridRow row;
-  if (std::size_t equals = name.find('='); equals != std::string_view::npos) {
-    row.name.assign(name.substr(0, equals));
-    row.value.reserve(name.size() - equals + value.size());
-    row.value.assign(name.substr(equals + 1));
-    row.value += '=';
-    row.value += value;
-  } else {
-    row.name.assign(name);
-    row.value.assign(value);
-  }
+  GridRow row{std::string(name), std::string(value)};
   if (cursorRow_ >= 0) {
     GridRow& under = rows_[static_cast<std::size_t>(cursorRow_)];
     if (under.name.empty() && under.value.empty()) {
@@ -66,10 +54,6 @@ std::string ValueGrid::cursorText() const {
 bool ValueGrid::editCell(std::size_t index, int column, std::string_view text) {
   if (index >= rows_.size()) return false;
   std::string bytes = cp1251::fromUtf8(text);
-  if (column == kNameColumn && bytes.find('=') != std::string::npos) {
-    fire([] { throw std::runtime_error(kNameWithEqualsSign); });
-    return false;
-  }
   GridRow& row = rows_[index];
   std::string& cell = column == kValueColumn ? row.value : row.name;
   if (cell != bytes) {

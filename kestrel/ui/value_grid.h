@@ -28,8 +28,6 @@ class ValueGrid : public Control {
  public:
   static constexpr int kNameColumn = 0;
   static constexpr int kValueColumn = 1;
-  // What the grid's own error box says when a typed name holds "=".
-  static constexpr char kNameWithEqualsSign[] = "A name cannot contain the character \"=\"";
 
   explicit ValueGrid(std::string name) : Control(ControlKind::ValueGrid, std::move(name)) {}
 
@@ -48,8 +46,7 @@ class ValueGrid : public Control {
   const GridRow& row(std::size_t index) const { return rows_[index]; }
 
   void clearRows();
-  // Appends the row name "=" value: each row is one text whose name ends at its first "=",
-  // so a name holding "=" is split there and its rest starts the value. When the row under
+  // Appends the row (name, value); each cell keeps its bytes, "=" included. When the row under
   // the cursor exists and both its cells are empty, that row is filled instead.
   void appendRow(std::string_view name, std::string_view value);
   // Deletes a row; the cursor stays on the same row or on the new last one.
@@ -75,11 +72,10 @@ class ValueGrid : public Control {
     ValueGrid& grid_;
   };
 
-  // --- The user's acts. The grid has no handlers of its own; a refusal shows the grid's
-  // error box through the form's dispatcher.
+  // --- The user's acts. The grid has no handlers of its own.
 
-  // The user ended an in-place edit with `text` (UTF-8). A name holding "=" is refused: the
-  // cell keeps its bytes and false comes back. Text the code page cannot hold becomes "?".
+  // The user ended an in-place edit with `text` (UTF-8); false when the row does not exist.
+  // Text the code page cannot hold becomes "?".
   bool editCell(std::size_t row, int column, std::string_view text);
   // Insert: an empty row by the append rule.
   void pressInsert() { appendRow({}, {}); }

@@ -238,6 +238,73 @@ TEST_F(FpsTabTest, ACopyThatFailsIsReportedAsTheCriticalError) {
   }
 }
 
+// --- An autoexec.cfg of a custom folder, which the game runs in place of the installed one ------
+
+const std::string kGame = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
+
+std::string shadowedWarning(const std::string& file) {
+  return "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она загрузит "
+         "файл " + file + ". Удалите или переименуйте этот файл, чтобы установленный конфиг "
+         "начал действовать.";
+}
+
+TEST_F(FpsTabTest, AfterTheInstallTheAutoexecOfACustomFolderIsNamedFirstInListingOrder) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // under the game folder, in the order they are made
+    std::optional<std::string> named;
+  };
+  const Case cases[] = {
+      {"no custom folder", {}, std::nullopt},
+      {"custom content without an autoexec.cfg where the game looks",
+       {"custom\\hud\\cfg\\config.cfg", "custom\\hud\\autoexec.cfg", "custom\\autoexec.cfg",
+        "custom\\sounds.vpk"},
+       std::nullopt},
+      {"one pack", {"custom\\hud\\resource\\x.res", "custom\\mastercomfig\\cfg\\autoexec.cfg"},
+       kGame + "custom\\mastercomfig\\cfg\\autoexec.cfg"},
+      {"several packs: the first listed, not the first by name",
+       {"custom\\zz_mine\\cfg\\autoexec.cfg", "custom\\hud\\cfg\\config.cfg",
+        "custom\\aa_pack\\cfg\\autoexec.cfg"},
+       kGame + "custom\\zz_mine\\cfg\\autoexec.cfg"},
+  };
+  for (const Case& c : cases) {
+    FpsRig t;
+    for (const std::string& file : c.files) t.platform.files.addFile(kGame + file, "exec x\r\n");
+    t.configSel().choose(2);
+    t.dialogs.clear();
+    t.dialogs.answer({Answer::Yes});
+    t.click("FP_Install");
+
+    std::vector expected{question(MessageKind::Warning, kInstallQuestion), info(kInstalled)};
+    if (c.named) expected.push_back(warning(shadowedWarning(*c.named)));
+    EXPECT_EQ(t.dialogs.shown(), expected) << c.what;
+    EXPECT_EQ(t.autoexec(), "fps_max 500\r\n") << c.what << ": installed all the same";
+    for (const std::string& file : c.files)
+      EXPECT_EQ(t.platform.files.contents(kGame + file), "exec x\r\n") << c.what << ": " << file;
+  }
+}
+
+TEST_F(FpsTabTest, AnInstallThatFailedSaysNothingOfTheCustomFolder) {
+  platform.files.addFile(kGame + "custom\\pack\\cfg\\autoexec.cfg", "exec x\r\n");
+  platform.files.deleteFile(kProgram + "pellmarfps.cfg");
+  configSel().choose(1);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), error(kInstallFailed)}));
+}
+
+TEST(FindShadowingAutoexec, LooksOnlyUnderTheGameFolderItIsGiven) {
+  platform::MemoryPlatform platform;
+  platform.files.addFile("D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\custom\\p\\cfg\\autoexec.cfg", "");
+  platform.files.addFile(kGame + "custom\\q\\cfg\\autoexec.cfg", "");
+  EXPECT_EQ(FindShadowingAutoexec(platform.files, "D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\"),
+            "D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\custom\\p\\cfg\\autoexec.cfg");
+  EXPECT_EQ(FindShadowingAutoexec(platform.files, kGame), kGame + "custom\\q\\cfg\\autoexec.cfg");
+  EXPECT_EQ(FindShadowingAutoexec(platform.files, "E:\\nothing\\tf\\"), std::nullopt);
+}
+
 // --- Removal --------------------------------------------------------------------------------
 
 TEST_F(FpsTabTest, RemovalAsksAndDeletesUnderTheRegistrySteamFolder) {

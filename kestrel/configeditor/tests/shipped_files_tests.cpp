@@ -1,8 +1,9 @@
 // The files shipped beside the program, read by the editor's own rules: every hint is found
 // for its own name, and every setting of the FPS configs comes back from the line parser as
-// the line it was.
+// the line it was and has a hint of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,6 +60,22 @@ TEST(ShippedFpsConfigs, EverySettingComesBackFromTheParserAsItsLine) {
       ++settings;
     }
     EXPECT_GT(settings, 0) << name;
+  }
+}
+
+// F1 on any setting of an installed FPS config shows what it does: the two files name each
+// setting alike.
+TEST(ShippedFpsConfigs, EverySettingHasItsOwnLineInTheHintList) {
+  const std::vector<std::string> hints = platform::splitLines(shippedFile(kHintFileName));
+  for (const char* name : {"brackenhall.cfg", "pellmarfps.cfg", "pellmarhighfps.cfg", "druskhighfps.cfg"}) {
+    for (const std::string& line : platform::splitLines(shippedFile(name))) {
+      const auto entry = ParseConfigLine(line);
+      if (!entry) continue;
+      const bool described = std::any_of(hints.begin(), hints.end(), [&](const std::string& hint) {
+        return hint.rfind(entry->name + "=", 0) == 0;
+      });
+      EXPECT_TRUE(described) << name << ": " << entry->name;
+    }
   }
 }
 

@@ -100,5 +100,25 @@ TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
   EXPECT_FALSE(readBytes(autoexec()));
 }
 
+TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {
+  const std::wstring custom = L"steamapps\\alice\\team fortress 2\\tf\\custom\\";
+  steam_.makeFile(custom + L"my hud\\resource\\ui.res", "x\r\n");
+  steam_.makeFile(custom + L"pack\\cfg\\autoexec.cfg", "exec pack\r\n");
+
+  choose(control(L"FP_ConfigSel"), 3);
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  expectDialog("Warning",
+               "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она "
+               "загрузит файл " + show(steam_.path() + custom + L"pack\\cfg\\autoexec.cfg") +
+                   ". Удалите или переименуйте этот файл, чтобы установленный конфиг начал "
+                   "действовать.",
+               L"OK");
+  // Installed all the same; the pack's file is left to the user.
+  EXPECT_EQ(readBytes(autoexec()), shipped(L"druskhighfps.cfg"));
+  EXPECT_EQ(readBytes(steam_.path() + custom + L"pack\\cfg\\autoexec.cfg"), "exec pack\r\n");
+}
+
 }  // namespace
 }  // namespace kestrel::e2e

@@ -219,5 +219,19 @@ TEST_F(KestrelTest, SteamPathOfLettersOnlyPassesTheCheck) {
   EXPECT_NE(colorProperty(message, L"TextColor"), kRed);
 }
 
+TEST_F(KestrelTest, SteamPathWithBracketsDigitsAndDotsPassesTheCheck) {
+  ScratchFolder x86(L"Program Files (x86) v1.0_a-b");
+  x86.makeFolder(gameConfigFolder(L"alice"));
+  HWND main = launchToMainWindow(L"-path \"" + x86.path() + L"\"");
+  ASSERT_TRUE(main) << "the main window did not come up without a question";
+
+  buildPage(2);
+  EXPECT_EQ(show(textOf(control(L"PS_RSteamPath"))), show(x86.path()));
+  HWND detector = control(L"PS_PathDetector");
+  EXPECT_EQ(show(textOf(detector)), "Не обнаружено non-ASCII символов.");
+  EXPECT_EQ(colorProperty(detector, L"TextColor"), kGreen);
+  EXPECT_NE(colorProperty(control(L"PS_WarningMsg"), L"TextColor"), kRed);
+}
+
 }  // namespace
 }  // namespace kestrel::e2e

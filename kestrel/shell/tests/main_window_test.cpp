@@ -95,6 +95,17 @@ TEST_F(StartUp, SteamPathWithCyrillicLettersTurnsTheLabelsRedAndWarns) {
   EXPECT_EQ(loginSel().items(), Names{"carol"});  // nothing aborted
 }
 
+TEST_F(StartUp, TheDefaultFolderOf64BitWindowsPassesTheCheckQuietly) {
+  setInstallPath("C:\\Program Files (x86)\\Steam");
+  platform.files.addFolder("C:\\Program Files (x86)\\Steam\\steamapps\\carol");
+  window.FormCreate();
+  EXPECT_EQ(dialogs.shown(), Records{});
+  EXPECT_EQ(label("PS_RSteamPath").text(), "C:\\Program Files (x86)\\Steam\\");
+  EXPECT_EQ(label("PS_PathDetector").text(), "Не обнаружено non-ASCII символов.");
+  EXPECT_EQ(label("PS_PathDetector").textColor(), ui::colors::Green);
+  EXPECT_EQ(label("PS_WarningMsg").textColor(), ui::colors::Black);
+}
+
 TEST_F(StartUp, CommandLineSwitchesReplaceRegistryAndListing) {
   struct Case {
     const char* commandLine;

@@ -7,24 +7,33 @@
 namespace kestrel::steam {
 namespace {
 
-TEST(SteamPathChars, AcceptsExactlyBlankColonBackslashAndLatinLetters) {
+TEST(SteamPathChars, FailsExactlyOnBytesOutsideAscii) {
   for (int byte = 1; byte < 256; ++byte) {
-    const char c = static_cast<char>(byte);
-    const bool allowed = c == ' ' || c == ':' || c == '\\' || (c >= 'A' && c <= 'Z') ||
-                         (c >= 'a' && c <= 'z');
-    EXPECT_EQ(CheckSteamPathChars(std::string("C:\\") + c), allowed) << "byte " << byte;
+    const bool allowed = byte < 0x80;
+    EXPECT_EQ(CheckSteamPathChars(std::string("C:\\") + static_cast<char>(byte)), allowed)
+        << "byte " << byte;
   }
-  EXPECT_FALSE(CheckSteamPathChars(std::string("C:\\a\0b", 6)));
 }
 
 TEST(SteamPathChars, TypicalFolders) {
-  EXPECT_TRUE(CheckSteamPathChars(""));
-  EXPECT_TRUE(CheckSteamPathChars("NOTINSTALLED"));
-  EXPECT_TRUE(CheckSteamPathChars("C:\\Program Files\\Steam\\"));
-  EXPECT_TRUE(CheckSteamPathChars("c:\\games\\steam\\"));
-  EXPECT_FALSE(CheckSteamPathChars("C:\\Program Files (x86)\\Steam\\"));
-  EXPECT_FALSE(CheckSteamPathChars("D:\\Steam2\\"));
-  EXPECT_FALSE(CheckSteamPathChars("C:\\\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B\\Steam\\"));  // Cyrillic
+  struct {
+    const char* path;
+    bool passes;
+  } cases[] = {
+      {"", true},
+      {"NOTINSTALLED", true},
+      {"C:\\Program Files\\Steam\\", true},
+      {"C:\\Program Files\\Steam\\\\", true},  // a value that already ended in a backslash
+      {"c:\\games\\steam\\", true},
+      {"C:\\Program Files (x86)\\Steam\\", true},
+      {"D:\\Steam2\\", true},
+      {"E:\\Games\\Steam-1.0_old [backup]\\", true},
+      {"C:\\Игры\\Steam\\", false},
+      {"C:\\Spiele\\Übersicht\\Steam\\", false},
+      {"C:\\\u00A0Steam\\", false},  // a no-break space
+      {"C:\\\u4E2D\\Steam\\", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckSteamPathChars(c.path), c.passes) << c.path;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The name/value grid as the config editor uses it: the append rule, the row text split at its
-// first "=", the cursor through deletions, in-place edits in bytes, and what a peer hears.
+// The name/value grid as the config editor uses it: the append rule, names and values held as
+// pairs ("=" included), the cursor through deletions, in-place edits in bytes, and what a peer
+// hears.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,9 +69,12 @@ TEST_F(ValueGridTest, AppendFillsAnEntirelyEmptyRowUnderTheCursorElseAddsAtTheEn
   }
 }
 
-TEST_F(ValueGridTest, EachRowIsOneTextSplitAtItsFirstEqualsSign) {
-  fill({{"x=y", "1"}, {"a=b=c", ""}, {"=", "v"}, {"k", "a=b"}});
-  EXPECT_EQ(grid.rows(), (Rows{{"x", "y=1"}, {"a", "b=c="}, {"", "=v"}, {"k", "a=b"}}));
+TEST_F(ValueGridTest, NameAndValueAreHeldAsAPairEqualsSignsAndAll) {
+  fill({{"x=y", "1"}, {"a=b=c", ""}, {"=", "v"}, {"k", "a=b"}, {"vsync=off", ""}});
+  EXPECT_EQ(grid.rows(),
+            (Rows{{"x=y", "1"}, {"a=b=c", ""}, {"=", "v"}, {"k", "a=b"}, {"vsync=off", ""}}));
+  grid.setCursor(4, ValueGrid::kNameColumn);
+  EXPECT_EQ(grid.cursorText(), "vsync=off");
 }
 
 TEST_F(ValueGridTest, TheCursorStandsOnARowWheneverThereAreRows) {
@@ -124,18 +128,16 @@ TEST_F(ValueGridTest, InsertKeyAppendsByTheRule) {
   EXPECT_EQ(grid.rows(), (Rows{{"sv_cheats", ""}, {"", ""}}));
 }
 
-TEST_F(ValueGridTest, EditsAreStoredAsWindows1251AndANameWithEqualsIsRefusedWithTheGridsBox) {
+TEST_F(ValueGridTest, EditsAreStoredAsWindows1251AndANameMayHoldEquals) {
   fill({{"name", "\xC7\xed\xe0\xf7\xe5\xed\xe8\xe5"}});  // "Значение" in Windows-1251
 
   EXPECT_TRUE(grid.editCell(0, ValueGrid::kNameColumn, "имя"));
-  EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "a=b"));  // only names refuse "="
+  EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "a=b"));
   EXPECT_EQ(grid.row(0), (GridRow{"\xE8\xEC\xFF", "a=b"}));
-  EXPECT_TRUE(dialogs.shown().empty());
 
-  EXPECT_FALSE(grid.editCell(0, ValueGrid::kNameColumn, "x=1"));
-  EXPECT_EQ(grid.row(0), (GridRow{"\xE8\xEC\xFF", "a=b"}));
-  ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0], errorBox("A name cannot contain the character \"=\""));
+  EXPECT_TRUE(grid.editCell(0, ValueGrid::kNameColumn, "x=1"));
+  EXPECT_EQ(grid.row(0), (GridRow{"x=1", "a=b"}));
+  EXPECT_TRUE(dialogs.shown().empty());
 
   // A character the code page lacks cannot reach the file as itself.
   EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "日"));

@@ -2,8 +2,8 @@
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
 //   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | config-editor |
-//                  config-editor-large | fps-configs | backups | repair-registry |
-//                  repair-incomplete>
+//                  config-editor-large | config-editor-save | fps-configs | fps-configs-shadowed |
+//                  backups | repair-registry | repair-incomplete>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -153,9 +153,20 @@ void writeFile(const std::wstring& path, const std::string& bytes) {
   CloseHandle(file);
 }
 
-bool fpsConfigs() {
+// `shadowed`: a custom folder holds an autoexec.cfg; the config is installed and the warning
+// naming that file stays open.
+bool fpsConfigs(bool shadowed) {
   CreateDirectoryW(kSteam.c_str(), nullptr);
   prepareSteam(kSteam);
+  if (shadowed) {
+    std::wstring folder = kSteam + L"\\steamapps\\bob";
+    for (const wchar_t* part : {L"\\team fortress 2", L"\\tf", L"\\cfg"})
+      CreateDirectoryW((folder += part).c_str(), nullptr);
+    std::wstring custom = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf";
+    for (const wchar_t* part : {L"\\custom", L"\\mastercfg", L"\\cfg"})
+      CreateDirectoryW((custom += part).c_str(), nullptr);
+    writeFile(custom + L"\\autoexec.cfg", "exec pack\r\n");
+  }
   KestrelApp app(programCopy(), L"");
   HWND main = app.waitForMainWindow();
   bool shown = main && chooseAccountAndTab(app, main, 3);
@@ -163,6 +174,15 @@ bool fpsConfigs() {
     choose(app.control(L"FP_ConfigSel"), 2);
     HWND description = app.control(L"FP_Description");
     shown = waitUntil([&] { return !textOf(description).empty(); }) && painted(main);
+  }
+  if (shown && shadowed) {
+    click(app.control(L"FP_Install"));
+    MessageDialog question = app.waitForDialog();
+    shown = question && answer(question, L"Yes");
+    MessageDialog installed = shown ? app.waitForDialog() : MessageDialog{};
+    shown = installed && answer(installed, L"OK");
+    MessageDialog warning = shown ? app.waitForDialog() : MessageDialog{};
+    shown = warning && painted(warning.window);
   }
   app.process().release();
   return shown;
@@ -193,8 +213,9 @@ bool backups() {
 }
 
 // An autoexec.cfg with Cyrillic values loaded into the config editor; `grow` enlarges the
-// window (tab 1 is the sizeable one) by that many pixels each way.
-bool configEditor(int grow) {
+// window (tab 1 is the sizeable one) by that many pixels each way; `save` leaves the save
+// question open.
+bool configEditor(int grow, bool save = false) {
   CreateDirectoryW(kSteam.c_str(), nullptr);
   prepareSteam(kSteam);
   const std::wstring cfg = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf\\cfg";
@@ -239,6 +260,11 @@ bool configEditor(int grow) {
     waitUntil([&] { return outerSize(main).cx == outer.cx + grow; });
   }
   shown = shown && painted(main);
+  if (shown && save) {
+    click(app.control(L"CE_Save"));
+    MessageDialog question = app.waitForDialog();
+    shown = question && painted(question.window);
+  }
   app.process().release();
   return shown;
 }
@@ -253,7 +279,9 @@ int wmain(int argc, wchar_t** argv) {
       {L"cyrillic-path", cyrillicPath},
       {L"config-editor", [] { return configEditor(0); }},
       {L"config-editor-large", [] { return configEditor(110); }},
-      {L"fps-configs", fpsConfigs},
+      {L"config-editor-save", [] { return configEditor(0, true); }},
+      {L"fps-configs", [] { return fpsConfigs(false); }},
+      {L"fps-configs-shadowed", [] { return fpsConfigs(true); }},
       {L"backups", backups},
       {L"repair-registry", repairRegistry},
       {L"repair-incomplete", repairIncomplete}};
@@ -261,8 +289,8 @@ int wmain(int argc, wchar_t** argv) {
   if (scene == scenes.end()) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
-                 "config-editor|config-editor-large|fps-configs|backups|repair-registry|"
-                 "repair-incomplete>\n");
+                 "config-editor|config-editor-large|config-editor-save|fps-configs|"
+                 "fps-configs-shadowed|backups|repair-registry|repair-incomplete>\n");
     return 2;
   }
   try {

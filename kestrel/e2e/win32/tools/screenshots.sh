@@ -21,7 +21,8 @@ mkdir -p "$repo/build/screenshots"
 
 scenes=("$@")
 [ ${#scenes[@]} -gt 0 ] || scenes=(troubleshooting about empty-settings cyrillic-path config-editor
-                                   config-editor-large fps-configs backups repair-registry
+                                   config-editor-large config-editor-save fps-configs
+                                   fps-configs-shadowed backups repair-registry
                                    repair-incomplete)
 for scene in "${scenes[@]}"; do
   if wine "$scene_tool" "$scene"; then

@@ -114,8 +114,8 @@ TEST_F(Win32GridTest, ShowsTheModelsRowsDecodedUnderTwoTitledColumns) {
 
   grid.appendRow("x=y", "1");
   EXPECT_EQ(itemCount(), 3);
-  EXPECT_EQ(cell(2, 0), "x");
-  EXPECT_EQ(cell(2, 1), "y=1");
+  EXPECT_EQ(cell(2, 0), "x=y");
+  EXPECT_EQ(cell(2, 1), "1");
   grid.clearRows();
   EXPECT_EQ(itemCount(), 0);
 }
@@ -194,19 +194,19 @@ TEST_F(Win32GridTest, ACellOpenedAndClosedUnchangedKeepsItsBytes) {
   EXPECT_EQ(grid.row(0).value, odd);
 }
 
-TEST_F(Win32GridTest, ANameWithEqualsIsRefusedWithTheGridsErrorBoxAndTheBoxStays) {
+TEST_F(Win32GridTest, ANameTypedWithEqualsIsTakenAsItStands) {
   grid.appendRow("fps_max", "120");
   showFocused();
   key(list(), VK_F2);
   HWND box = editBox();
   ASSERT_TRUE(box);
-  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"fps_max=60"));
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"vsync=off"));
   key(box, VK_RETURN);
-  EXPECT_EQ(dialogs.shown(), std::vector{errorBox("A name cannot contain the character \"=\"")});
-  EXPECT_EQ(editBox(), box) << "the box stays open for a correction";
-  EXPECT_EQ(grid.row(0).name, "fps_max");
-  key(box, VK_ESCAPE);
-  EXPECT_EQ(grid.rows(), (std::vector<GridRow>{{"fps_max", "120"}}));
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_FALSE(IsWindow(box)) << "the edit was taken, the box closed";
+  EXPECT_EQ(grid.rows(), (std::vector<GridRow>{{"vsync=off", "120"}}));
+  EXPECT_EQ(cell(0, 0), "vsync=off");
+  EXPECT_EQ(cell(0, 1), "120");
 }
 
 TEST_F(Win32GridTest, InsertAppendsByTheRuleAndCtrlDeleteDeletesTheCursorRow) {
