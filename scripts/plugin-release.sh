@@ -48,6 +48,8 @@ rm -rf "$root/src"
 mkdir -p "$root/src"
 cp -a lanternfly "$root/src/"
 
+# A failed build leaves no release plugin behind to be tested or shipped.
+rm -f "$plugin"
 echo "plugin-release: building lanternfly_tf2.so in the Debian 11 build root"
 env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C JOBS="$jobs" \
   chroot "$root" /bin/sh -ec '
