@@ -5,9 +5,9 @@
 #
 #   scripts/bullseye-root.sh <dir>
 #
-# Exit status: 0 the root is ready; 77 this machine cannot make it (not root,
-# no debootstrap, no Debian archive reachable), the reason on standard error;
-# anything else a real failure.
+# Exit status: 0 the root is ready; 77 this machine cannot make or use it (not
+# root, no debootstrap, no Debian archive reachable), the reason on standard
+# error; anything else a real failure.
 set -euo pipefail
 
 root=${1:?usage: bullseye-root.sh <dir>}
@@ -16,16 +16,17 @@ suite=bullseye
 include=g++,make,cmake
 done_mark=$root/.lanternfly-root-complete
 
-if [ -f "$done_mark" ]; then
-  exit 0
-fi
-
 cannot() {
   echo "bullseye-root: cannot make the build root: $*" >&2
   exit 77
 }
 
-[ "$(id -u)" -eq 0 ] || cannot "debootstrap needs root (running as $(id -un))"
+# Building inside the root (chroot) needs root as much as making it.
+[ "$(id -u)" -eq 0 ] || cannot "debootstrap and chroot need root (running as $(id -un 2>/dev/null || id -u))"
+
+if [ -f "$done_mark" ]; then
+  exit 0
+fi
 command -v debootstrap >/dev/null 2>&1 || cannot "debootstrap is not installed (apt-get install debootstrap)"
 
 # The main Debian archive among apt's sources: the one whose Release file says
