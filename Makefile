@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup native windows test run bench clean
+.PHONY: all setup native windows test run bench clean plugin-release
 
 all: native windows
 
@@ -16,8 +16,15 @@ windows: setup
 	cmake --preset windows
 	cmake --build build/windows -j $(JOBS)
 
-# Every test of both presets: the host build natively, the Windows build under Wine.
+# The plugin servers get, build/release/lanternfly_tf2.so: built in a Debian 11
+# build root under build/ (made with debootstrap as root, then reused).
+plugin-release: setup
+	JOBS=$(JOBS) scripts/plugin-release.sh
+
+# Every test of both presets: the host build natively, the Windows build under Wine;
+# the release plugin's tests too, skipped with the reason where it cannot be built.
 test: native windows
+	JOBS=$(JOBS) scripts/plugin-release.sh --or-skip
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 	scripts/run-windows-tests.sh
 

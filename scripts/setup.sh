@@ -12,6 +12,11 @@ packages=(
   faketime                             # fixed clocks for the plugin's tests
 )
 
+# The release plugin's Debian 11 build root is made only as root: wanted only then.
+if [ "$(id -u)" -eq 0 ]; then
+  packages+=(debootstrap)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

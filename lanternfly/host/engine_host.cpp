@@ -8,6 +8,7 @@
 #include "engine/iplayerinfo.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -44,7 +45,8 @@ EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath)
     if (!m_plugin)
         throw std::runtime_error("plugin offers no server plugin callbacks");
     s_active = this;
-    SetConsoleOutputHandler([](ConsoleOutputKind kind, const char *text) { OnConsoleOutput(kind, text); });
+    m_previousSpew = GetSpewOutputFunc();
+    SpewOutputFunc(&OnSpew);
 
     CreateInterfaceFn own = &OwnFactory;
     ConnectTier1Libraries(&own, 1);
@@ -57,7 +59,7 @@ EngineHost::~EngineHost()
         m_plugin->Unload();
     ConVar_Unregister();
     DisconnectTier1Libraries();
-    SetConsoleOutputHandler(nullptr);
+    SpewOutputFunc(m_previousSpew);
     s_active = nullptr;
 }
 
@@ -211,11 +213,13 @@ void *EngineHost::OwnFactory(const char *name, int *returnCode)
     return console ? static_cast<ICvar *>(&s_active->m_console) : nullptr;
 }
 
-void EngineHost::OnConsoleOutput(int kind, const char *text)
+SpewAnswer EngineHost::OnSpew(SpewType type, const char *text)
 {
-    if (s_active)
-        s_active->m_outputs.push_back(
-            {kind == CONSOLE_OUTPUT_LOG ? PluginOutput::LogLine : PluginOutput::Message, text});
+    if (s_active && (type == SPEW_MESSAGE || type == SPEW_LOG))
+        s_active->m_outputs.push_back({type == SPEW_LOG ? PluginOutput::LogLine : PluginOutput::Message, text});
+    else
+        std::fputs(text, stderr);  // warnings, asserts and errors are not the plugin's console lines
+    return SPEW_CONTINUE;
 }
 
 std::vector<std::string> EngineHost::TextsOf(PluginOutput::Kind kind) const

@@ -16,6 +16,7 @@
 
 #include "engine/eiface.h"
 #include "engine/iserverplugin.h"
+#include "engine/tier0.h"
 
 #include <optional>
 #include <set>
@@ -162,7 +163,8 @@ private:
     static void *GameServerFactory(const char *name, int *returnCode);
     // What the engine's own libraries connect through: the console only.
     static void *OwnFactory(const char *name, int *returnCode);
-    static void OnConsoleOutput(int kind, const char *text);
+    // The spew function the host installs in tier0, as the engine does.
+    static SpewAnswer OnSpew(SpewType type, const char *text);
     void *Offer(const char *factory, const std::vector<std::pair<const char *, void *>> &offers, const char *name,
                 int *returnCode);
     std::vector<std::string> TextsOf(PluginOutput::Kind kind) const;
@@ -183,4 +185,6 @@ private:
     char m_fileSystem = 0;
     char m_processUtils = 0;
     std::vector<PluginOutput> m_outputs;
+    // Put back when the host goes.
+    SpewFunction m_previousSpew = nullptr;
 };

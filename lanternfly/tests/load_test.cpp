@@ -166,11 +166,11 @@ TEST_F(LoadTest, LoadsAgainAfterUnload)
 TEST(LibraryLifetime, AReloadedLibraryStartsFromItsDefaults)
 {
     {
-        EngineHost first(LANTERNFLY_PLUGIN_PATH);
+        EngineHost first(PluginPath());
         ASSERT_TRUE(first.Load());
         ASSERT_TRUE(first.SetVariable("tv_recorder_dir", "changed"));
     }
-    EngineHost second(LANTERNFLY_PLUGIN_PATH);
+    EngineHost second(PluginPath());
     ASSERT_TRUE(second.Load());
     EXPECT_EQ(second.GetVariable("tv_recorder_dir"), "");
 }
@@ -192,7 +192,7 @@ TEST(LibraryLifetime, HostRefusesWhatIsNotAPlugin)
 {
     EXPECT_THROW(EngineHost("/nonexistent/lanternfly_tf2.so"), std::runtime_error);
     EXPECT_THROW(EngineHost(LANTERNFLY_TIER0_PATH), std::runtime_error);  // no CreateInterface
-    EngineHost afterwards(LANTERNFLY_PLUGIN_PATH);  // a failed attempt leaves no host behind
+    EngineHost afterwards(PluginPath());  // a failed attempt leaves no host behind
     EXPECT_TRUE(afterwards.Load());
 }
 

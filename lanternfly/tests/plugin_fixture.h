@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
+
+// The plugin under test: the one of this build, or another build of it (the
+// release plugin) named by LANTERNFLY_PLUGIN.
+inline std::string PluginPath()
+{
+    const char *other = std::getenv("LANTERNFLY_PLUGIN");
+    return other && *other ? other : LANTERNFLY_PLUGIN_PATH;
+}
 
 inline const char kStopCommand[] = "tv_stoprecord\n";
 
@@ -26,7 +35,7 @@ inline bool IsStartCommand(const std::string &command, const std::string &dirPre
 class PluginTest : public ::testing::Test
 {
 protected:
-    EngineHost host{LANTERNFLY_PLUGIN_PATH};
+    EngineHost host{PluginPath()};
 };
 
 // Loaded on a 24-slot server with two humans, on cp_sample; armed, not recording.

@@ -1,15 +1,24 @@
-// Stand-in for the engine library tier0: console output for the test host.
+// Stand-in for the engine library tier0: formats Msg and Log and hands each
+// text to the installed spew function, as the engine's tier0 does.
 #include "engine/tier0.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-ConsoleOutputHandler s_handler = nullptr;
+// Until the engine installs its own, text goes to standard output.
+SpewAnswer PrintToStandardOutput(SpewType, const char *text)
+{
+    std::fputs(text, stdout);
+    return SPEW_CONTINUE;
+}
 
-void Emit(ConsoleOutputKind kind, const char *format, va_list args)
+SpewFunction s_spew = PrintToStandardOutput;
+
+void Spew(SpewType type, const char *format, va_list args)
 {
     va_list copy;
     va_copy(copy, args);
@@ -19,10 +28,15 @@ void Emit(ConsoleOutputKind kind, const char *format, va_list args)
         return;
     std::string text(static_cast<size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, args);
-    if (s_handler)
-        s_handler(kind, text.c_str());
-    else
-        std::fputs(text.c_str(), stdout);
+    const SpewAnswer answer = s_spew(type, text.c_str());
+    // A break into the debugger or an abort ends a process that has no
+    // debugger attached; for a message the engine answers "continue".
+    if (answer != SPEW_CONTINUE)
+    {
+        std::fprintf(stderr, "tier0: the spew function answered %d to \"%s\"\n", static_cast<int>(answer),
+                     text.c_str());
+        std::abort();
+    }
 }
 
 }  // namespace
@@ -33,7 +47,7 @@ void Msg(const char *pMsg, ...)
 {
     va_list args;
     va_start(args, pMsg);
-    Emit(CONSOLE_OUTPUT_MSG, pMsg, args);
+    Spew(SPEW_MESSAGE, pMsg, args);
     va_end(args);
 }
 
@@ -41,9 +55,12 @@ void Log(const char *pMsg, ...)
 {
     va_list args;
     va_start(args, pMsg);
-    Emit(CONSOLE_OUTPUT_LOG, pMsg, args);
+    Spew(SPEW_LOG, pMsg, args);
     va_end(args);
 }
 
-void SetConsoleOutputHandler(ConsoleOutputHandler handler) { s_handler = handler; }
+// Null puts back the default.
+void SpewOutputFunc(SpewFunction function) { s_spew = function ? function : PrintToStandardOutput; }
+
+SpewFunction GetSpewOutputFunc(void) { return s_spew; }
 }
