@@ -145,6 +145,13 @@ std::string captionCut(HWND control, int dpi) {
 // where it is.
 void collectFaults(HWND container, int dpi, std::vector<std::string>& faults) {
   RECT room = screenClientRect(container);
+  // A group box's frame is drawn inside its window: its controls stay off the two-pixel lines.
+  if (_wcsicmp(classOf(container).c_str(), L"Button") == 0 &&
+      (styleOf(container) & BS_TYPEMASK) == BS_GROUPBOX) {
+    room.left += 2;
+    room.right -= 2;
+    room.bottom -= 2;
+  }
   std::vector<HWND> shown;
   for (HWND control : namedChildWindows(container)) {
     if (!IsWindowVisible(control)) continue;

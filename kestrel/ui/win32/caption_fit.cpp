@@ -150,18 +150,25 @@ int lowestBottom(const Control& container) {
 }  // namespace
 
 void fitCaptions(Control& container, int dpi) {
-  // A form keeps its margin below its lowest control: what moved down takes the form along.
+  // A form or group box keeps its margin below its lowest control: what moved down takes the
+  // container along (and, for a group box, what stands below it).
   const int lowestBefore = lowestBottom(container);
-  struct GrowForm {
+  struct GrowContainer {
     Control& container;
     int before;
-    ~GrowForm() {
-      if (container.kind() != ControlKind::Form) return;
-      auto& form = static_cast<Form&>(container);
+    ~GrowContainer() {
       int grown = lowestBottom(container) - before;
-      if (grown > 0) form.setClientSize({form.clientSize().width, form.clientSize().height + grown});
+      if (grown <= 0) return;
+      if (container.kind() == ControlKind::Form) {
+        auto& form = static_cast<Form&>(container);
+        form.setClientSize({form.clientSize().width, form.clientSize().height + grown});
+      } else if (container.kind() == ControlKind::GroupBox) {
+        Rect b = container.bounds();
+        container.setBounds({b.left, b.top, b.width, b.height + grown});
+        shiftBelow(container, container.bounds(), b.top + b.height, grown);
+      }
     }
-  } growForm{container, lowestBefore};
+  } growContainer{container, lowestBefore};
   for (auto& child : container.children()) {
     Control& c = *child;
     if (c.kind() == ControlKind::Label && sizedToCaption(c) && !c.text().empty()) {
