@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup native windows test run bench clean plugin-release
+.PHONY: all setup native windows test run bench dist plugin-release clean
 
 all: native windows
 
@@ -21,12 +21,16 @@ windows: setup
 plugin-release: setup
 	JOBS=$(JOBS) scripts/plugin-release.sh
 
-# Every test of both presets: the host build natively, the Windows build under Wine;
-# the release plugin's tests too, skipped with the reason where it cannot be built.
+# Every test of both presets: the host build natively, the Windows build under Wine; the
+# release plugin's tests too; then the release packages, each unpacked into a fresh folder and
+# used from there. Where the release plugin cannot be built here, its tests and the server
+# package are skipped with the reason.
 test: native windows
 	JOBS=$(JOBS) scripts/plugin-release.sh --or-skip
+	scripts/dist.sh --or-skip-plugin
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 	scripts/run-windows-tests.sh
+	scripts/test-dist.sh
 
 # Kestrel under Wine on a demo Steam installation (on Xvfb when there is no display).
 run: windows
@@ -35,5 +39,9 @@ run: windows
 bench: native windows
 	scripts/bench.sh
 
+# The release packages in dist/: Kestrel's zip, the server plugin's tarball, SHA256SUMS.
+dist: windows plugin-release
+	scripts/dist.sh
+
 clean:
-	rm -rf build
+	rm -rf build dist

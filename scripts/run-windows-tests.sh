@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 source scripts/xvfb.sh
+# Room for the main window at 150 % display scale (the layout test runs at 144 DPI too).
+export KESTREL_XVFB_SCREEN="${KESTREL_XVFB_SCREEN:-1280x1024x24}"
 
 xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT

@@ -10,6 +10,7 @@ packages=(
   wine wine64 fonts-wine               # running it
   xvfb xauth xdotool imagemagick x11-utils  # a display without a screen, screenshots
   faketime                             # fixed clocks for the plugin's tests
+  zip unzip                            # the release packages (make dist) and their tests
 )
 
 # The release plugin's Debian 11 build root is made only as root: wanted only then.

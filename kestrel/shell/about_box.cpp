@@ -4,6 +4,7 @@
 
 #include "kestrel/shell/build_info.h"
 #include "kestrel/shell/logo.h"
+#include "kestrel/shell/version.h"
 #include "kestrel/shell/web_links.h"
 
 namespace kestrel::shell {
@@ -30,7 +31,7 @@ ui::Label& addLabel(ui::Form& form, const char* name, std::string text, ui::Rect
 
 TfrmAbout::TfrmAbout() {
   form_.setText("О Kestrel...");
-  form_.setBorderStyle(ui::BorderStyle::Dialog);
+  form_.setBorderStyle(ui::BorderStyle::Single);
   form_.setBorderIcons({.systemMenu = false, .minimize = false, .maximize = false});
   form_.setPosition(ui::FormPosition::OwnerCenter);
   form_.setClientSize({260, 342});
@@ -43,7 +44,7 @@ TfrmAbout::TfrmAbout() {
   icon.setImage(LogoJpeg());
   icon.setHint("Логотип программы");
 
-  addLabel(form_, "A_ProjVersion", "Версия: 1.1 Final", {kBeside, 42, kNarrow, 16})
+  addLabel(form_, "A_ProjVersion", "Версия: " KESTREL_VERSION " Final", {kBeside, 42, kNarrow, 16})
       .setFont({.heightPx = 13, .bold = true});
   addLabel(form_, "A_Tarnwell", kTeam, {kBeside, 62, kNarrow, 13});
   auto& compiler = addLabel(form_, "A_CompilerInfo", BuildInformation(), {kBeside, 78, kNarrow, 52});

@@ -5,6 +5,7 @@
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/repair/repair_tab.h"
+#include "kestrel/shell/version.h"
 
 namespace kestrel::shell {
 namespace {
@@ -35,7 +36,7 @@ constexpr int kStatusHeight = 19;
 
 TMWindow::TMWindow(platform::Platform platform, ui::Dialogs& dialogs, ui::Backend& backend)
     : platform_(platform), dialogs_(dialogs), backend_(backend) {
-  form_.setText("Kestrel (версия 1.1)");
+  form_.setText("Kestrel (версия " KESTREL_VERSION ")");
   form_.setPosition(ui::FormPosition::ScreenCenter);
   form_.setBorderStyle(ui::BorderStyle::Single);
   form_.setBorderIcons({.systemMenu = true, .minimize = true, .maximize = false});

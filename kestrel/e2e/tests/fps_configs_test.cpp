@@ -54,7 +54,7 @@ TEST_F(FpsConfigsTest, EachConfigShowsItsDescription) {
   HWND description = control(L"FP_Description");
   SIZE introduction = outerSize(control(L"FP_TopLabel"));
   EXPECT_EQ(introduction.cx, 467);
-  EXPECT_EQ(introduction.cy, 84);
+  EXPECT_EQ(introduction.cy, 91);  // 84 designed: grown to show its last line whole
   ASSERT_EQ(comboItems(list).size(), 4u);
   EXPECT_EQ(comboSelection(list), -1);
   EXPECT_EQ(textOf(description), L"");

@@ -1,14 +1,42 @@
-// Every control whole: on every tab, each named control lies whole inside the page or group
-// box that holds it, and the tabs keep their rows whichever of them is picked. Walks the
-// pages and controls it finds, so pages added later are checked as well.
+// Every control whole, at the display scales people use: the display's DPI is set in the
+// prefix (the LogPixels value Wine reads when a program starts) before Kestrel is started, at
+// 96 (100 %) and at 144 (150 %). On every tab and in the about box each named control lies
+// whole inside the page, group box or window that holds it, no two controls side by side
+// overlap, each caption fits its control in the font it is actually drawn with, and the tabs
+// keep their rows whichever of them is picked. Walks the pages and controls it finds, so
+// pages added later are checked as well.
 #include <string>
 #include <vector>
 
-#include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/tests/kestrel_fixture.h"
+#include "kestrel/e2e/win32/driver/actions.h"
 
 namespace kestrel::e2e {
 namespace {
+
+// Positions are compared in the display's pixels, as Kestrel has them: this program does not
+// let the system scale them for it.
+const bool kDpiAware = SetProcessDPIAware() != FALSE;
+
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
+void setLogPixels(int dpi) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  DWORD value = static_cast<DWORD>(dpi);
+  RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                 sizeof value);
+  RegCloseKey(key);
+}
+
+void forgetLogPixels() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kDesktopKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueW(key, L"LogPixels");
+  RegCloseKey(key);
+}
 
 RECT screenClientRect(HWND window) {
   RECT r{};
@@ -27,17 +55,123 @@ std::string describe(const RECT& r) {
          std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
 }
 
-// Every named window below `container`, each checked against the client area of the window
-// that holds it; the names of those that stick out, with where they are.
-void collectCutControls(HWND container, std::vector<std::string>& cut) {
+// The font the program says it draws the control with (window properties "FontHeight" and
+// "FontWeight"; the face is Tahoma), made here to measure the caption.
+class DrawnFont {
+ public:
+  explicit DrawnFont(HWND control) {
+    auto height = reinterpret_cast<UINT_PTR>(GetPropW(control, L"FontHeight"));
+    auto weight = reinterpret_cast<UINT_PTR>(GetPropW(control, L"FontWeight"));
+    if (height == 0) return;
+    font_ = CreateFontW(-static_cast<int>(height), 0, 0, 0, static_cast<int>(weight), FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, font_);
+  }
+  ~DrawnFont() {
+    if (dc_) {
+      SelectObject(dc_, old_);
+      DeleteDC(dc_);
+    }
+    if (font_) DeleteObject(font_);
+  }
+  explicit operator bool() const { return font_ != nullptr; }
+
+  // The text's size on one line, or wrapped at `width`.
+  SIZE measure(const std::wstring& text, int wrapWidth = 0) const {
+    RECT rc{0, 0, wrapWidth, 0};
+    DrawTextW(dc_, text.c_str(), -1, &rc,
+              DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    return SIZE{rc.right, rc.bottom};
+  }
+  int digitWidth() const {
+    SIZE zero{};
+    GetTextExtentPoint32W(dc_, L"0", 1, &zero);
+    return zero.cx;
+  }
+
+ private:
+  HFONT font_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+// Why the control's caption does not fit it, or empty when it does. The room for the caption
+// is what the system's controls leave for it: a check box draws its box (12 pixels at 96 DPI,
+// and one) and half a digit before the caption, a button its edges, a group box its frame.
+std::string captionCut(HWND control, int dpi) {
+  std::wstring text = textOf(control);
+  if (text.empty()) return {};
+  std::wstring kind = classOf(control);
+  LONG_PTR style = styleOf(control);
+  DrawnFont font(control);
+  if (!font) return "no font published";
+  RECT client{};
+  GetClientRect(control, &client);
+  const int width = client.right, height = client.bottom;
+  SIZE need{};
+  if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+    if ((style & SS_TYPEMASK) == SS_ICON || (style & SS_TYPEMASK) == SS_BITMAP) return {};
+    bool wraps = (style & SS_TYPEMASK) == SS_LEFT;
+    need = font.measure(text, wraps ? width : 0);
+    if (wraps) need.cx = 0;
+  } else if (_wcsicmp(kind.c_str(), L"Button") == 0) {
+    switch (style & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX: {
+        SIZE text_ = font.measure(text);
+        need = SIZE{MulDiv(12, dpi, 96) + 1 + font.digitWidth() / 2 + text_.cx + 1, text_.cy};
+        break;
+      }
+      case BS_GROUPBOX:
+        need = SIZE{font.measure(text).cx + MulDiv(10, dpi, 96), 0};
+        break;
+      default: {
+        SIZE text_ = font.measure(text);
+        need = SIZE{text_.cx + 2 * MulDiv(3, dpi, 96), text_.cy + 2 * MulDiv(2, dpi, 96)};
+      }
+    }
+  } else {
+    return {};  // fields, lists and grids show what is typed or chosen
+  }
+  if (need.cx <= width && need.cy <= height) return {};
+  return "caption needs " + std::to_string(need.cx) + "x" + std::to_string(need.cy) + ", has " +
+         std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Every named window below `container`: each checked against the client area of the window
+// that holds it, against its visible siblings and against its caption; what is wrong, with
+// where it is.
+void collectFaults(HWND container, int dpi, std::vector<std::string>& faults) {
   RECT room = screenClientRect(container);
+  // A group box's frame is drawn inside its window: its controls stay off the two-pixel lines.
+  if (_wcsicmp(classOf(container).c_str(), L"Button") == 0 &&
+      (styleOf(container) & BS_TYPEMASK) == BS_GROUPBOX) {
+    room.left += 2;
+    room.right -= 2;
+    room.bottom -= 2;
+  }
+  std::vector<HWND> shown;
   for (HWND control : namedChildWindows(container)) {
+    if (!IsWindowVisible(control)) continue;
     RECT r{};
     GetWindowRect(control, &r);
+    const std::string name = show(nameOf(control));
     if (!inside(r, room))
-      cut.push_back(show(nameOf(control)) + " " + describe(r) + " outside " + show(nameOf(container)) +
-                    " " + describe(room));
-    collectCutControls(control, cut);
+      faults.push_back(name + " " + describe(r) + " outside " + show(nameOf(container)) + " " +
+                       describe(room));
+    for (HWND other : shown) {
+      RECT o{}, both{};
+      GetWindowRect(other, &o);
+      if (IntersectRect(&both, &r, &o))
+        faults.push_back(name + " " + describe(r) + " overlaps " + show(nameOf(other)) + " " +
+                         describe(o));
+    }
+    shown.push_back(control);
+    if (std::string cut = captionCut(control, dpi); !cut.empty())
+      faults.push_back(name + ": " + cut);
+    collectFaults(control, dpi, faults);
   }
 }
 
@@ -45,21 +179,40 @@ void collectCutControls(HWND container, std::vector<std::string>& cut) {
 // justified rows then narrow by a pixel or two, but no tab may change rows.
 bool sameRow(const RECT& a, const RECT& b) { return a.top == b.top && a.bottom == b.bottom; }
 
-class LayoutTest : public KestrelTest {
+std::string listed(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const auto& line : faults) all += "\n  " + line;
+  return all;
+}
+
+class LayoutTest : public KestrelTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(kDpiAware);
     KestrelTest::SetUp();
     registerScratchSteam();
     addAccounts({L"alice"});
+    ASSERT_NO_FATAL_FAILURE(setLogPixels(GetParam()));
+  }
+  void TearDown() override {
+    KestrelTest::TearDown();
+    forgetLogPixels();
   }
 };
 
-TEST_F(LayoutTest, EveryControlOfEveryTabLiesWholeInsideItsPageOrGroupBox) {
+TEST_P(LayoutTest, EveryControlOfEveryTabIsWholeAndItsCaptionFits) {
+  const int dpi = GetParam();
   HWND main = launchToMainWindow();
   ASSERT_TRUE(main);
+  // The designed client area, 498 pixels wide at 96 DPI, at the display's scale.
+  SIZE client = clientSize(main);
+  EXPECT_EQ(client.cx, MulDiv(498, dpi, 96));
   chooseAccount(0);
   HWND tabs = control(L"FormControl");
   ASSERT_TRUE(tabs);
+  // Tahoma 8 pt: 11 pixels at 96 DPI.
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(control(L"LLoginSel"), L"FontHeight")),
+            static_cast<UINT_PTR>(MulDiv(11, dpi, 96)));
   const int count = tabCount(tabs);
   ASSERT_EQ(count, 5);
 
@@ -73,8 +226,9 @@ TEST_F(LayoutTest, EveryControlOfEveryTabLiesWholeInsideItsPageOrGroupBox) {
     EXPECT_FALSE(IsRectEmpty(&places.back())) << "tab " << i;
   }
 
-  std::vector<std::string> cut;
-  collectCutControls(main, cut);  // the top strip, the page control, the status bar
+  // The top strip, the page control with the first page, the status bar.
+  std::vector<std::string> faults;
+  collectFaults(main, dpi, faults);
   for (int i = 0; i < count; ++i) {
     clickTab(tabs, i);
     HWND page = nullptr;
@@ -90,14 +244,34 @@ TEST_F(LayoutTest, EveryControlOfEveryTabLiesWholeInsideItsPageOrGroupBox) {
     GetWindowRect(page, &pageRect);
     MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&pageRect), 2);
     for (const RECT& place : places) EXPECT_GE(pageRect.top, place.bottom) << "page " << i;
-    collectCutControls(page, cut);
+    if (i > 0) collectFaults(page, dpi, faults);
   }
-  EXPECT_TRUE(cut.empty()) << [&] {
-    std::string all;
-    for (const auto& line : cut) all += "\n  " + line;
-    return "controls not whole inside their page or group box:" + all;
-  }();
+  EXPECT_TRUE(faults.empty()) << "controls not whole, overlapping or cutting their captions:"
+                              << listed(faults);
 }
+
+TEST_P(LayoutTest, TheAboutBoxIsWholeAndItsCaptionsFit) {
+  const int dpi = GetParam();
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  pressKey(main, VK_F1, true);
+  HWND about = app_->waitForWindow(L"frmAbout");
+  ASSERT_TRUE(about);
+  SIZE client = clientSize(about);
+  // As wide as designed; taller where its wrapped texts need more lines at this scale.
+  EXPECT_EQ(client.cx, MulDiv(260, dpi, 96));
+  EXPECT_GE(client.cy, MulDiv(342, dpi, 96));
+  std::vector<std::string> faults;
+  collectFaults(about, dpi, faults);
+  EXPECT_TRUE(faults.empty()) << "about box:" << listed(faults);
+  click(childByName(about, L"A_OkayCls"));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, LayoutTest, ::testing::Values(96, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Dpi" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace kestrel::e2e

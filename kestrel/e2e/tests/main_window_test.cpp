@@ -202,6 +202,9 @@ TEST_F(MainWindowTest, ShiftF1ShowsTheAboutBoxEvenWhileLocked) {
     EXPECT_EQ(client.cx, 260);
     EXPECT_EQ(client.cy, 342);
     EXPECT_FALSE(styleOf(about) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    // A single fixed border: the thin line of a caption, no dialog frame.
+    EXPECT_TRUE(styleOf(about) & WS_BORDER);
+    EXPECT_FALSE(GetWindowLongPtrW(about, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
     EXPECT_FALSE(IsWindowEnabled(main)) << "the about box must be modal";
     RECT box{}, owner{};
     GetWindowRect(about, &box);

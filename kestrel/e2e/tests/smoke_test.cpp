@@ -21,9 +21,13 @@ TEST_F(KestrelTest, StartsWithoutSteamAndClosesAfterYes) {
     secondRow = static_cast<int>(top > otherTop ? top - otherTop : otherTop - top);
     EXPECT_GT(secondRow, 15);
   }
+  // The status bar is as tall as its font makes it: the window leaves it that room below the
+  // page control (19 pixels designed, 20 with Tahoma), so it covers nothing.
   SIZE client = clientSize(main);
+  const int barHeight = static_cast<int>(outerSize(control(L"KestrelStatus")).cy);
+  EXPECT_GE(barHeight, 19);
   EXPECT_EQ(client.cx, 498);
-  EXPECT_EQ(client.cy, 463 + secondRow);
+  EXPECT_EQ(client.cy, 444 + secondRow + barHeight);
   LONG_PTR style = styleOf(main);
   EXPECT_FALSE(style & WS_THICKFRAME) << "the window must have a fixed border";
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);

@@ -33,7 +33,7 @@ TEST_F(AboutBox, ShowsModallyOverTheMainWindowWithEveryControl) {
     ++shown;
     EXPECT_EQ(box.name(), "frmAbout");
     EXPECT_EQ(box.clientSize(), (ui::Size{260, 342}));
-    EXPECT_EQ(box.borderStyle(), ui::BorderStyle::Dialog);
+    EXPECT_EQ(box.borderStyle(), ui::BorderStyle::Single);
     EXPECT_EQ(box.borderIcons(), (ui::BorderIcons{false, false, false}));
     EXPECT_EQ(box.position(), ui::FormPosition::OwnerCenter);
     for (const char* name : {"A_ProjName", "A_Icon", "A_ProjVersion", "A_Tarnwell",

@@ -6,6 +6,7 @@
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/controls.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/peers.h"
 
 namespace kestrel::ui::win32 {
@@ -40,8 +41,8 @@ class ComboBoxControl : public NativeControl {
 
  protected:
   Rect nativeBounds() const override {
-    Rect b = model().bounds();
-    b.height += kDropDownHeight;
+    Rect b = NativeControl::nativeBounds();
+    b.height += toDevice(kDropDownHeight, dpi());
     return b;
   }
 

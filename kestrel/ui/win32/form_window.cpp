@@ -1,6 +1,8 @@
 #include "kestrel/ui/win32/form_window.h"
 
 #include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/win32/caption_fit.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/peers.h"
 
@@ -21,6 +23,21 @@ Size clientSize(HWND hwnd) {
   GetClientRect(hwnd, &rc);
   return Size{rc.right, rc.bottom};
 }
+
+// The program's icon (icon 1 of the executable, where it has one) in the title bar, on the
+// taskbar and in Alt+Tab, each in the size the system draws it there.
+void setProgramIcon(HWND hwnd) {
+  struct Use {
+    WPARAM which;
+    int width, height;
+  };
+  for (Use use : {Use{ICON_BIG, SM_CXICON, SM_CYICON}, Use{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                              IMAGE_ICON, GetSystemMetrics(use.width),
+                                              GetSystemMetrics(use.height), LR_SHARED));
+    if (icon) SendMessageW(hwnd, WM_SETICON, use.which, reinterpret_cast<LPARAM>(icon));
+  }
+}
 }  // namespace
 
 DWORD FormWindow::styleFor(BorderStyle border, const BorderIcons& icons) {
@@ -39,7 +56,8 @@ DWORD FormWindow::exStyleFor(BorderStyle border) {
   return border == BorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0;
 }
 
-FormWindow::FormWindow(Form& form, HWND owner) : NativeControl(form, this), owner_(owner) {
+FormWindow::FormWindow(Form& form, HWND owner)
+    : NativeControl(form, this), owner_(owner), dpi_(owner ? windowDpi(owner) : systemDpi()) {
   registerClass(kFormClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
   // The menu bar and the designed size and place go into the window as it is made: setting
   // them afterwards moves the hidden window again, each move a round of requests to the
@@ -56,6 +74,8 @@ FormWindow::FormWindow(Form& form, HWND owner) : NativeControl(form, this), owne
                               menu_ ? menu_->handle() : nullptr, GetModuleHandleW(nullptr),
                               nullptr);
   attach(hwnd);
+  dpi_ = windowDpi(hwnd);
+  setProgramIcon(hwnd);
   if (menu_) menu_->attachTo(hwnd);
   tooltips_ = std::make_unique<Tooltips>(hwnd);
   build(form, *this);
@@ -71,6 +91,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::build(Control& parent, NativeControl& parentPeer) {
+  fitCaptions(parent, dpi_);
   for (auto& child : parent.children()) {
     if (child->kind() == ControlKind::MainMenu) continue;  // made with the window
     std::unique_ptr<NativeControl> peer = createControl(*child, parentPeer);
@@ -82,8 +103,9 @@ void FormWindow::build(Control& parent, NativeControl& parentPeer) {
   }
 }
 
-// The window's size for the form's client size, centred where the form wants it.
+// The window's size for the form's (designed) client size, centred where the form wants it.
 Rect FormWindow::placement(DWORD style, DWORD exStyle, Size client) const {
+  client = toDevice(client, dpi_);
   RECT rc{0, 0, client.width, client.height};
   AdjustWindowRectEx(&rc, style, menu_ != nullptr, exStyle);
   return centered(Size{rc.right - rc.left, rc.bottom - rc.top});
@@ -119,14 +141,17 @@ void FormWindow::placeInitially() {
   };
   placeAt(placement(style, exStyle, client));
   // The frame is what the window really has: that also holds when a narrow menu bar wraps.
-  if (Size now = clientSize(hwnd()); now != client) {
+  Size device = toDevice(client, dpi_);
+  if (Size now = clientSize(hwnd()); now != device) {
     Size frame = outerSize(hwnd());
-    placeAt(centered(Size{frame.width + client.width - now.width,
-                          frame.height + client.height - now.height}));
+    placeAt(centered(Size{frame.width + device.width - now.width,
+                          frame.height + device.height - now.height}));
   }
   building_ = false;
-  lastClient_ = clientSize(hwnd());
-  lastOuter_ = outerSize(hwnd());
+  // The controls are laid out for the form's client size: where the window got another one
+  // (a screen too small for it), the anchored controls follow now.
+  lastClient_ = client;
+  lastOuter_ = toDesigned(outerSize(hwnd()), dpi_);
   sized();
 }
 
@@ -134,6 +159,7 @@ void FormWindow::applySize() {
   Size client = form().clientSize();
   Size outer = form().size();
   if (building_ || client != lastClient_) {
+    client = toDevice(client, dpi_);
     // The frame is what the window really has: that also holds when a narrow menu bar wraps.
     RECT rc{0, 0, client.width, client.height};
     AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)),
@@ -149,7 +175,10 @@ void FormWindow::applySize() {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   } else if (outer != lastOuter_) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.width, outer.height,
+    Size device = toDevice(outer, dpi_);
+    for (const auto& [designed, pixels] : reportedOuter_)
+      if (designed == outer) device = pixels;
+    SetWindowPos(hwnd(), nullptr, 0, 0, device.width, device.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   sized();
@@ -173,8 +202,13 @@ void FormWindow::applyBorder() {
 void FormWindow::sized() {
   // While the window is being built its provisional sizes are not the form's.
   if (building_ || IsIconic(hwnd())) return;
-  Size client = clientSize(hwnd());
-  Size outer = outerSize(hwnd());
+  Size client = toDesigned(clientSize(hwnd()), dpi_);
+  Size pixels = outerSize(hwnd());
+  Size outer = toDesigned(pixels, dpi_);
+  bool known = false;
+  for (auto& [designed, device] : reportedOuter_)
+    if (designed == outer) device = pixels, known = true;
+  if (!known) reportedOuter_.emplace_back(outer, pixels);
   form().platformResized(outer, client);
   int dw = client.width - lastClient_.width, dh = client.height - lastClient_.height;
   lastClient_ = client;
@@ -188,6 +222,29 @@ void FormWindow::sized() {
       if (dw || dh) InvalidateRect(control->hwnd(), nullptr, TRUE);
     }
   }
+}
+
+// Moved to a monitor of another scale: every built control takes its font and place at the
+// new scale, and the window the size the system suggests for it.
+void FormWindow::dpiChanged(int dpi, const RECT& suggested) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  dpi_ = dpi;
+  reportedOuter_.clear();
+  for (auto& control : controls_) control->rescaled();
+  building_ = true;  // the new pixel size is the same designed size
+  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  building_ = false;
+  Size client = form().clientSize();
+  Size now = clientSize(hwnd());
+  if (now != toDevice(client, dpi_)) {
+    Size frame = outerSize(hwnd());
+    SetWindowPos(hwnd(), nullptr, 0, 0, frame.width + toDevice(client.width, dpi_) - now.width,
+                 frame.height + toDevice(client.height, dpi_) - now.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  lastClient_ = toDesigned(clientSize(hwnd()), dpi_);
+  sized();
 }
 
 void FormWindow::show() {
@@ -236,6 +293,10 @@ bool FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) sized();
       return false;
+    case WM_DPICHANGED:
+      dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      result = 0;
+      return true;
     case WM_ACTIVATE:
       // The control that had the focus gets it back when the window is active again (after
       // a modal box, say), as in a dialog.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kestrel/ui/form.h"
@@ -25,6 +26,8 @@ class FormWindow : public NativeControl {
   Tooltips& tooltips() { return *tooltips_; }
   HACCEL accelerators() const { return menu_ ? menu_->accelerators() : nullptr; }
   void show();
+  // The DPI the form is laid out for: its monitor's.
+  int dpi() const { return dpi_; }
 
   // Creates the windows of the children of `parent` (whose window is `parentPeer`) and of
   // theirs, down to controls that build their children later.
@@ -45,14 +48,20 @@ class FormWindow : public NativeControl {
   Rect placement(DWORD style, DWORD exStyle, Size client) const;
   Rect centered(Size outer) const;
   void sized();
+  void dpiChanged(int dpi, const RECT& suggested);
 
   HWND owner_;
+  int dpi_;
   std::unique_ptr<Tooltips> tooltips_;
   std::unique_ptr<MenuBar> menu_;
   std::vector<std::unique_ptr<NativeControl>> controls_;
   bool building_ = true;
+  // Designed sizes, as reported to the model last.
   Size lastClient_;
   Size lastOuter_;
+  // The window's outer size in pixels for each designed outer size it reported: a size the
+  // model hands back (the stored window size) is restored to the very pixel, not rounded.
+  std::vector<std::pair<Size, Size>> reportedOuter_;
   HWND focus_ = nullptr;
 };
 

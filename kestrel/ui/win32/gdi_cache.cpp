@@ -1,17 +1,17 @@
 #include "kestrel/ui/win32/gdi_cache.h"
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 namespace kestrel::ui::win32 {
 
-HFONT fontFor(const Font& font) {
-  static std::map<std::pair<int, bool>, HFONT> fonts;
-  auto key = std::make_pair(font.heightPx, font.bold);
+HFONT fontFor(const Font& font, int dpi) {
+  static std::map<std::tuple<int, bool, int>, HFONT> fonts;
+  auto key = std::make_tuple(font.heightPx, font.bold, dpi);
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   // A negative height asks for the character height, which is what a point size gives.
-  HFONT created = CreateFontW(-font.heightPx, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+  HFONT created = CreateFontW(-MulDiv(font.heightPx, dpi, 96), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                               FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                               L"Tahoma");

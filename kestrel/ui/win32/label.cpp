@@ -4,6 +4,8 @@
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/controls.h"
+#include "kestrel/ui/win32/caption_fit.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/peers.h"
 
@@ -27,9 +29,11 @@ class LabelControl : public NativeControl {
 
  protected:
   Rect nativeBounds() const override {
-    Rect b = model().bounds();
-    if (b.width > 0 && b.height > 0) return b;
-    HGDIOBJ old = SelectObject(measuringDc(), fontFor(model().font()));
+    Rect b = NativeControl::nativeBounds();
+    if (model().bounds().width > 0 && model().bounds().height > 0) return b;
+    if (model().bounds().width <= 0) b.width = 0;
+    if (model().bounds().height <= 0) b.height = 0;
+    HGDIOBJ old = SelectObject(measuringDc(), fontFor(model().font(), dpi()));
     std::wstring text = kestrel::win32::widen(model().text());
     RECT rc{0, 0, b.width > 0 ? b.width : 0, 0};
     UINT format = DT_CALCRECT | DT_NOPREFIX |
@@ -58,6 +62,8 @@ class LabelControl : public NativeControl {
     if (now.right - now.left == fitted.width && now.bottom - now.top == fitted.height) return;
     SetWindowPos(hwnd(), nullptr, 0, 0, fitted.width, fitted.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A longer caption (a marker added) must not run into what stands beside it.
+    makeRoomBeside(model(), toDesignedCeil(fitted.left + fitted.width, dpi()));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/win32_backend.h"
 #include "kestrel/ui/win32/window_name.h"
@@ -14,11 +15,11 @@
 namespace kestrel::ui::win32 {
 namespace {
 constexpr wchar_t kDialogClass[] = L"KestrelMessageDialog";
-constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
-constexpr int kButtonGap = 6;
+constexpr int kMarginAt96 = 12;
+constexpr int kIconSizeAt96 = 32;
+constexpr int kButtonWidthAt96 = 75;
+constexpr int kButtonHeightAt96 = 23;
+constexpr int kButtonGapAt96 = 6;
 constexpr int kTextId = 0xFFFF;
 constexpr UINT kSilent = 0xFFFFFFFF;
 constexpr UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
@@ -151,11 +152,19 @@ Answer runMessageBox(const MessageBoxContent& content) {
     state.closeAnswer = Answer::Ok;
   }
 
-  HFONT font = fontFor(Font{});
+  HWND owner = chooseOwner();
+  // Laid out at the scale of the window it belongs to.
+  const int dpi = owner ? windowDpi(owner) : systemDpi();
+  const int kMargin = toDevice(kMarginAt96, dpi);
+  const int kIconSize = toDevice(kIconSizeAt96, dpi);
+  const int kButtonWidth = toDevice(kButtonWidthAt96, dpi);
+  const int kButtonHeight = toDevice(kButtonHeightAt96, dpi);
+  const int kButtonGap = toDevice(kButtonGapAt96, dpi);
+  HFONT font = fontFor(Font{}, dpi);
   std::wstring text = kestrel::win32::widen(content.text);
   RECT work;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  int maxTextWidth = std::max(200, static_cast<int>((work.right - work.left) * 5 / 8));
+  int maxTextWidth = std::max(toDevice(200, dpi), static_cast<int>((work.right - work.left) * 5 / 8));
   SIZE textSize = measureText(text, font, maxTextWidth);
 
   int textLeft = kMargin + (content.icon ? kIconSize + kMargin : 0);
@@ -165,10 +174,9 @@ Answer runMessageBox(const MessageBoxContent& content) {
                      static_cast<int>(state.buttons.size() - 1) * kButtonGap;
   int clientWidth = std::max(textLeft + static_cast<int>(textSize.cx) + kMargin,
                              buttonsWidth + 2 * kMargin);
-  int buttonsTop = kMargin + contentHeight + kMargin + 4;
+  int buttonsTop = kMargin + contentHeight + kMargin + toDevice(4, dpi);
   int clientHeight = buttonsTop + kButtonHeight + kMargin;
 
-  HWND owner = chooseOwner();
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | (owner ? 0 : WS_EX_APPWINDOW);
   RECT frame{0, 0, clientWidth, clientHeight};
@@ -187,7 +195,11 @@ Answer runMessageBox(const MessageBoxContent& content) {
     HWND icon = createPart(dialog, WC_STATICW, L"", SS_ICON, -1,
                            RECT{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize},
                            "Icon", font);
-    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, content.icon)), 0);
+    // The system's icon in the size of the box, not its 32-pixel default scaled up.
+    auto image = static_cast<HICON>(
+        LoadImageW(nullptr, content.icon, IMAGE_ICON, kIconSize, kIconSize, LR_SHARED));
+    if (!image) image = LoadIconW(nullptr, content.icon);
+    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(image), 0);
   }
   createPart(dialog, WC_STATICW, text, SS_LEFT | SS_NOPREFIX, kTextId,
              RECT{textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy}, "Message",

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/tooltips.h"
@@ -119,12 +120,18 @@ void NativeControl::windowDestroyed() {
   part_ = nullptr;
   clearWindowName(hwnd_);
   clearColors(hwnd_);
+  RemovePropW(hwnd_, L"FontHeight");
+  RemovePropW(hwnd_, L"FontWeight");
   peers().erase(hwnd_);
   if (original_) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
   }
   hwnd_ = nullptr;
 }
+
+int NativeControl::dpi() const { return form_ ? form_->dpi() : systemDpi(); }
+
+Rect NativeControl::nativeBounds() const { return toDevice(model_.bounds(), dpi()); }
 
 void NativeControl::changed(Property property) {
   if (hwnd_) apply(property);
@@ -135,6 +142,13 @@ void NativeControl::applyAll() {
   for (Property p : {Property::Font, Property::Text, Property::Hint, Property::Enabled}) {
     apply(p);
   }
+}
+
+void NativeControl::rescaled() {
+  if (!hwnd_) return;
+  apply(Property::Font);
+  Rect b = nativeBounds();
+  MoveWindow(hwnd_, b.left, b.top, std::max(0, b.width), std::max(0, b.height), TRUE);
 }
 
 void NativeControl::apply(Property property) {
@@ -177,8 +191,14 @@ void NativeControl::apply(Property property) {
     case Property::Font:
       // A window not on screen yet (being built, on a hidden page) is drawn whole when it
       // shows: asking it to redraw now only costs invalidations.
-      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font())),
+      SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model_.font(), dpi())),
                    IsWindowVisible(hwnd_));
+      // Published for other programs (the end-to-end tests, automation tools): the face is
+      // always Tahoma; the character height in pixels at the window's scale, and the weight.
+      SetPropW(hwnd_, L"FontHeight",
+               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(MulDiv(model_.font().heightPx, dpi(), 96))));
+      SetPropW(hwnd_, L"FontWeight",
+               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(model_.font().bold ? FW_BOLD : FW_NORMAL)));
       break;
     default:
       break;

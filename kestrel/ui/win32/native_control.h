@@ -21,12 +21,16 @@ class NativeControl : public ControlPeer {
   Control& model() const { return model_; }
   HWND hwnd() const { return hwnd_; }
   FormWindow* formWindow() const { return form_; }
+  // The DPI this control's form is laid out for.
+  int dpi() const;
   // The window that the control's children are created in.
   virtual HWND childContainer() const { return hwnd_; }
 
   void changed(Property property) final;
   // Mirrors every property once, after the window exists.
   virtual void applyAll();
+  // The form has moved to a monitor of another scale: font and place again, at the new one.
+  virtual void rescaled();
 
   // Notifications reflected from the parent window.
   virtual void onCommand(int /*code*/) {}
@@ -63,9 +67,9 @@ class NativeControl : public ControlPeer {
   // focusable one is a tab stop when the model says so.
   HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent,
                    bool focusable);
-  // Where the window stands; a kind whose window covers more than the model's place (the
-  // list of a drop-down) widens it.
-  virtual Rect nativeBounds() const { return model_.bounds(); }
+  // Where the window stands, in the display's pixels; a kind whose window covers more than the
+  // model's place (the list of a drop-down) widens it.
+  virtual Rect nativeBounds() const;
   // Takes over a freshly created window: peer lookup, name, font, subclassing.
   void attach(HWND hwnd);
 

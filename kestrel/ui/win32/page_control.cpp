@@ -9,6 +9,7 @@
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/form.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/peers.h"
 #include "kestrel/ui/win32/tab_strip.h"
@@ -27,7 +28,7 @@ PageControlWindow::PageControlWindow(PageControl& model, NativeControl& parent)
 // A second row of tabs would take its height from the pages: the page control, and the form
 // with it, grow by that height instead, so every page keeps the room it was laid out in.
 void PageControlWindow::formPlaced() {
-  int extra = extraRowsHeight(hwnd());
+  int extra = toDesignedCeil(extraRowsHeight(hwnd()), dpi());
   Form* form = model().form();
   if (extra <= 0 || !form) return;
   int before = model().bounds().height;
@@ -98,6 +99,12 @@ void PageControlWindow::sheetCaptionChanged(TabSheetWindow& sheet) {
   layout();  // the tab row may have changed its height
 }
 
+void PageControlWindow::rescaled() {
+  setUpTabStrip(hwnd());  // the padding beside the captions
+  NativeControl::rescaled();
+  layout();
+}
+
 void PageControlWindow::applyAll() {
   NativeControl::applyAll();
   apply(Property::ActivePage);
@@ -110,11 +117,14 @@ void PageControlWindow::layout() {
   RECT rc;
   GetClientRect(hwnd(), &rc);
   SendMessageW(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&rc));
-  int dw = (rc.right - rc.left) - (display_.right - display_.left);
-  int dh = (rc.bottom - rc.top) - (display_.bottom - display_.top);
+  // The pages' controls follow in designed pixels, as the model counts.
+  Size designed = toDesigned(Size{rc.right - rc.left, rc.bottom - rc.top}, dpi());
+  int dw = designed.width - displayDesigned_.width;
+  int dh = designed.height - displayDesigned_.height;
   bool first = display_.right == display_.left;
   if (!EqualRect(&rc, &display_)) placed_ = 0;
   display_ = rc;
+  displayDesigned_ = designed;
   for (size_t i = placed_; i < sheets_.size(); ++i) {
     MoveWindow(sheets_[i]->hwnd(), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
     if (!first && (dw || dh)) sheets_[i]->containerResized(dw, dh);

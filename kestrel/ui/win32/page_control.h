@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestrel/ui/controls.h"
+#include "kestrel/ui/form.h"
 #include "kestrel/ui/win32/native_control.h"
 
 namespace kestrel::ui::win32 {
@@ -28,6 +29,7 @@ class PageControlWindow : public NativeControl {
   void applyAll() override;
   bool onNotify(const NMHDR& header, LRESULT& result) override;
   void formPlaced() override;
+  void rescaled() override;
 
  protected:
   void apply(Property property) override;
@@ -42,6 +44,7 @@ class PageControlWindow : public NativeControl {
 
   std::vector<TabSheetWindow*> sheets_;
   RECT display_{};
+  Size displayDesigned_{};  // display_'s size at the designed scale
   size_t placed_ = 0;  // the first pages, which lie over display_ already
 };
 
@@ -50,6 +53,7 @@ class TabSheetWindow : public NativeControl {
   TabSheetWindow(TabSheet& model, PageControlWindow& pages);
 
   bool buildsChildrenLater() const override { return true; }
+  void rescaled() override {}  // the page control places its pages
   // Creates the windows of the page's controls, once.
   void buildContents();
 

@@ -110,9 +110,19 @@ class PictureControl : public NativeControl {
     OLE_YSIZE_HIMETRIC height = 0;
     picture_->get_Width(&width);
     picture_->get_Height(&height);
-    // HIMETRIC is hundredths of a millimetre; 2540 of them make an inch.
-    int cx = MulDiv(width, GetDeviceCaps(dc, LOGPIXELSX), 2540);
-    int cy = MulDiv(height, GetDeviceCaps(dc, LOGPIXELSY), 2540);
+    // The picture's pixels are its designed size (at 96 DPI): drawn at the display's scale.
+    BITMAP bitmap{};
+    OLE_HANDLE handle = 0;
+    SHORT type = PICTYPE_UNINITIALIZED;
+    if (picture_->get_Type(&type) != S_OK || type != PICTYPE_BITMAP ||
+        picture_->get_Handle(&handle) != S_OK ||
+        !GetObjectW(reinterpret_cast<HGDIOBJ>(static_cast<UINT_PTR>(handle)), sizeof bitmap, &bitmap)) {
+      // HIMETRIC is hundredths of a millimetre; 2540 of them make an inch.
+      bitmap.bmWidth = MulDiv(width, 96, 2540);
+      bitmap.bmHeight = MulDiv(height, 96, 2540);
+    }
+    int cx = MulDiv(bitmap.bmWidth, dpi(), 96);
+    int cy = MulDiv(bitmap.bmHeight, dpi(), 96);
     picture_->Render(dc, 0, 0, cx, cy, 0, height, width, -height, nullptr);
   }
 

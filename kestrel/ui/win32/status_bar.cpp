@@ -3,10 +3,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/controls.h"
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/peers.h"
 
 namespace kestrel::ui::win32 {
@@ -20,6 +23,28 @@ class StatusBarControl : public NativeControl {
   }
   void applyAll() override {
     NativeControl::applyAll();
+    apply(Property::Panels);
+  }
+  // The bar's height follows its font: where that is more than the room the form leaves below
+  // its other controls, the form grows by the difference rather than the bar covering them.
+  void formPlaced() override {
+    Form* form = model().form();
+    if (!form || model().parent() != form) return;
+    RECT bar;
+    GetWindowRect(hwnd(), &bar);
+    int lowest = 0;
+    for (auto& sibling : form->children()) {
+      if (sibling.get() == &model() || sibling->kind() == ControlKind::MainMenu ||
+          !sibling->visible())
+        continue;
+      lowest = std::max(lowest, sibling->bounds().top + sibling->bounds().height);
+    }
+    Size client = form->clientSize();
+    int needed = toDesignedCeil(toDevice(lowest, dpi()) + (bar.bottom - bar.top), dpi());
+    if (needed > client.height) form->setClientSize({client.width, needed});
+  }
+  void rescaled() override {
+    apply(Property::Font);  // the bar places itself
     apply(Property::Panels);
   }
 
@@ -49,7 +74,7 @@ class StatusBarControl : public NativeControl {
     for (size_t i = 0; i < panels.size(); ++i) {
       bool last = i + 1 == panels.size() || panels[i].width <= 0;
       right += panels[i].width;
-      edges.push_back(last ? -1 : right);
+      edges.push_back(last ? -1 : toDevice(right, dpi()));
       if (last) break;
     }
     SendMessageW(hwnd(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 
 namespace kestrel::ui::win32 {
@@ -85,7 +86,9 @@ void drawClassicTab(HDC dc, RECT r, bool selected) {
 }  // namespace
 
 void setUpTabStrip(HWND tabs) {
-  SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(kCaptionPadding, kVerticalPadding));
+  int dpi = windowDpi(tabs);
+  SendMessageW(tabs, TCM_SETPADDING, 0,
+               MAKELPARAM(toDevice(kCaptionPadding, dpi), toDevice(kVerticalPadding, dpi)));
   SendMessageW(tabs, TCM_SETMINTABWIDTH, 0, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/cp1251.h"
 #include "kestrel/ui/value_grid.h"
+#include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
 #include "kestrel/ui/win32/peers.h"
 
@@ -54,6 +55,10 @@ class ValueGridControl : public NativeControl {
     if (editor_ && IsWindow(editor_)) DestroyWindow(editor_);
   }
 
+  void rescaled() override {
+    NativeControl::rescaled();
+    applyColumns();
+  }
   void applyAll() override {
     NativeControl::applyAll();
     apply(Property::Items);
@@ -177,7 +182,7 @@ class ValueGridControl : public NativeControl {
       LVCOLUMNW column{};
       column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
       column.pszText = title.data();
-      column.cx = c.width;
+      column.cx = toDevice(c.width, dpi());
       column.iSubItem = i;
       SendMessageW(hwnd(), LVM_INSERTCOLUMNW, static_cast<WPARAM>(i),
                    reinterpret_cast<LPARAM>(&column));
@@ -191,7 +196,8 @@ class ValueGridControl : public NativeControl {
     const int designed = grid().columnsDesignWidth();
     if (designed <= 0) return;
     int width = grid().columns()[1].width + model().bounds().width - designed;
-    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(std::max(width, 20), 0));
+    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, 1,
+                 MAKELPARAM(toDevice(std::max(width, 20), dpi()), 0));
   }
 
   void applyCursor() {
@@ -342,7 +348,7 @@ class ValueGridControl : public NativeControl {
                               WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, hwnd(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!editor_) return;
-    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model().font())), FALSE);
+    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model().font(), dpi())), FALSE);
     SetWindowSubclass(editor_, &ValueGridControl::editorProc, 0, reinterpret_cast<DWORD_PTR>(this));
     placeEditor();
     ShowWindow(editor_, SW_SHOW);

@@ -1,9 +1,10 @@
 // Brings a freshly started Kestrel into a state worth looking at and leaves it there, painted,
 // for a screenshot (tools/screenshots.sh). The state is prepared as the end-to-end tests do.
 //
-//   kestrel_scene <troubleshooting | about | empty-settings | cyrillic-path | config-editor |
-//                  config-editor-large | config-editor-save | fps-configs | fps-configs-shadowed |
-//                  backups | repair-registry | repair-incomplete>
+//   kestrel_scene <graphics | troubleshooting | about | close-question | empty-settings |
+//                  cyrillic-path | config-editor | config-editor-large | config-editor-save |
+//                  fps-configs | fps-configs-shadowed | backups | repair-registry |
+//                  repair-incomplete>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -64,6 +65,42 @@ bool about() {
   HWND main = app.waitForMainWindow();
   if (main) pressKey(main, VK_F1, true);
   bool shown = main && painted(app.waitForWindow(L"frmAbout"));
+  app.process().release();
+  return shown;
+}
+
+// The graphics tab on the settings a player's game has written; a few it lacks show their
+// labels' "*" marker.
+bool graphics() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  struct Setting {
+    const wchar_t* name;
+    DWORD value;
+  };
+  for (Setting s : {Setting{L"ScreenWidth", 1920}, {L"ScreenHeight", 1080}, {L"ScreenWindowed", 0},
+                    {L"r_rootlod", 0}, {L"mat_picmip", 0}, {L"mat_reducefillrate", 0},
+                    {L"r_waterforceexpensive", 1}, {L"r_waterforcereflectentities", 0},
+                    {L"r_shadowrendertotexture", 1}, {L"mat_colorcorrection", 1}})
+    Registry::writeDword(HKEY_CURRENT_USER, kSettingsKey, s.name, s.value);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 0);
+  app.process().release();
+  return shown;
+}
+
+// The close question over the main window: a message dialog as every dialog of the program.
+bool closeQuestion() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 0);
+  if (shown) {
+    clickTitleBarClose(main);
+    shown = painted(app.waitForWindow(L"MessageDialog"));
+  }
   app.process().release();
   return shown;
 }
@@ -272,9 +309,13 @@ bool configEditor(int grow, bool save = false) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Places and sizes in the display's pixels, as Kestrel has them at any scale.
+  SetProcessDPIAware();
   const std::map<std::wstring, std::function<bool()>> scenes = {
+      {L"graphics", graphics},
       {L"troubleshooting", troubleshooting},
       {L"about", about},
+      {L"close-question", closeQuestion},
       {L"empty-settings", emptySettings},
       {L"cyrillic-path", cyrillicPath},
       {L"config-editor", [] { return configEditor(0); }},
@@ -288,9 +329,10 @@ int wmain(int argc, wchar_t** argv) {
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
     std::fprintf(stderr,
-                 "usage: kestrel_scene <troubleshooting|about|empty-settings|cyrillic-path|"
-                 "config-editor|config-editor-large|config-editor-save|fps-configs|"
-                 "fps-configs-shadowed|backups|repair-registry|repair-incomplete>\n");
+                 "usage: kestrel_scene <graphics|troubleshooting|about|close-question|"
+                 "empty-settings|cyrillic-path|config-editor|config-editor-large|"
+                 "config-editor-save|fps-configs|fps-configs-shadowed|backups|repair-registry|"
+                 "repair-incomplete>\n");
     return 2;
   }
   try {

@@ -207,6 +207,12 @@ TEST_F(Win32BackendTest, SizeableAndBackKeepsTheDesignedSizeAndAnchoredControlsF
   Size designed = form.size();
   HWND sheet = hwnd(*ui.pages->sheets()[0]);
   SIZE sheetBefore = clientOf(sheet);
+  // The status bar takes the height its font gives it below the page control (19 designed,
+  // 20 with Tahoma): the form is that much taller than the 463 designed.
+  RECT barRect = screenRect(hwnd(*ui.status));
+  const int height = 444 + static_cast<int>(barRect.bottom - barRect.top);
+  EXPECT_GE(height, 463);
+  EXPECT_EQ(form.clientSize().height, height);
 
   form.setBorderStyle(BorderStyle::Sizeable);
   EXPECT_NE(GetWindowLongPtrW(main, GWL_STYLE) & WS_THICKFRAME, 0);
@@ -219,7 +225,7 @@ TEST_F(Win32BackendTest, SizeableAndBackKeepsTheDesignedSizeAndAnchoredControlsF
   EXPECT_EQ(clientOf(main).cx, 600);
   EXPECT_EQ(clientOf(main).cy, 500);
   Rect grown = ui.pages->bounds();
-  EXPECT_EQ(grown, (Rect{8, 35, 481 + 600 - 498, 409 + 500 - 463}));
+  EXPECT_EQ(grown, (Rect{8, 35, 481 + 600 - 498, 409 + 500 - height}));
   EXPECT_EQ(clientOf(sheet).cx - sheetBefore.cx, grown.width - 481);
 
   form.setClientSize({300, 20});  // lower than the page control: it gets no room
@@ -233,12 +239,12 @@ TEST_F(Win32BackendTest, SizeableAndBackKeepsTheDesignedSizeAndAnchoredControlsF
   EXPECT_EQ(outer.right - outer.left, designed.width);
   EXPECT_EQ(outer.bottom - outer.top, designed.height);
   EXPECT_EQ(clientOf(main).cx, 498);
-  EXPECT_EQ(clientOf(main).cy, 463);
+  EXPECT_EQ(clientOf(main).cy, height);
   EXPECT_EQ(ui.pages->bounds(), (Rect{8, 35, 481, 409}));
   EXPECT_EQ(clientOf(sheet).cx, sheetBefore.cx);
   // The status bar keeps to the bottom edge.
   RECT bar = screenRect(hwnd(*ui.status));
-  POINT bottom{0, 463};
+  POINT bottom{0, height};
   ClientToScreen(main, &bottom);
   EXPECT_EQ(bar.bottom, bottom.y);
 }
