@@ -5,6 +5,7 @@
 
 #include "kestrel/platform/files.h"
 #include "kestrel/platform/registry.h"
+#include "kestrel/steam/accounts.h"
 #include "kestrel/steam/command_line.h"
 
 namespace kestrel::steam {
@@ -14,8 +15,8 @@ namespace kestrel::steam {
 std::string DetermineSteamFolder(const Switch& path, platform::Registry& registry);
 
 // The "login" switch wins when present (its value as the only account, or none without one)
-// and nothing is listed; otherwise the account folders of the Steam folder.
-std::vector<std::string> AccountsToOffer(const Switch& login, platform::FileSystem& files,
+// and nothing is listed; otherwise the accounts of the installation (ListAccounts).
+std::vector<Account> AccountsToOffer(const Switch& login, platform::FileSystem& files,
                                          const std::string& steamFolder);
 
 }  // namespace kestrel::steam
