@@ -64,7 +64,10 @@ std::string Quote(std::string_view text) {
 
 class Parser {
  public:
-  Parser(std::string_view text, std::string_view source) : text_(text), source_(source) {}
+  Parser(std::string_view text, std::string_view source) : text_(text), source_(source) {
+    // A byte-order mark, as an editor may leave it, is read past (and kept, like every byte).
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+  }
 
   void parseTop(Node& root) {
     parseBlock(root, 0);

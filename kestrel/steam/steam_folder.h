@@ -10,6 +10,10 @@
 
 namespace kestrel::steam {
 
+// A Steam folder that names no usable installation ("NOTINSTALLED", the empty folder of a bare
+// "-path", a folder that does not exist) is not refused here: IsTodaysLayout (installation.h)
+// takes it for the layout of before 2013, whose paths are composed on it and name nothing.
+
 // The "path" switch wins when present (its value verbatim, or empty without one) and the
 // registry is then not read; otherwise the registry Steam folder.
 std::string DetermineSteamFolder(const Switch& path, platform::Registry& registry);

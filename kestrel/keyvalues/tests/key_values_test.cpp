@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SteamFile{"libraryfoldersOld", [] { return kLibraryFoldersOld; }},
                       SteamFile{"appmanifest", [] { return kAppManifest440; }},
                       SteamFile{"localconfig", [] { return LocalConfig(20); }},
+                      SteamFile{"byteOrderMark", [] { return "\xEF\xBB\xBF" + kAppManifest440; }},
                       SteamFile{"crlfAndComments",
                                 [] {
                                   return std::string(
