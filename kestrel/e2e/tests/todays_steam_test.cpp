@@ -125,7 +125,7 @@ TEST_F(TodaysSteamTest, CustomMapsGoFromTheDownloadsAndTheGamesOwnMapsStay) {
                "картой, Вам придётся её скачать заново.",
                L"Yes");
   expectDialog("Information", "Все нестандартные карты были успешно удалены!", L"OK");
-  EXPECT_EQ(library_.listing(kGame + L"download\\maps"), (std::vector<std::wstring>{L".", L".."}));
+  EXPECT_EQ(library_.listing(kGame + L"download\\maps\\"), (std::vector<std::wstring>{L".", L".."}));
   EXPECT_TRUE(library_.exists(kGame + L"maps\\ctf_2fort.bsp"));
   EXPECT_TRUE(library_.exists(kGame + L"maps\\pl_upward.bsp"));
   EXPECT_TRUE(library_.exists(kGame + L"download\\readme.txt"));
@@ -149,12 +149,12 @@ TEST_F(TodaysSteamTest, TheLaunchOptionsOfTheChosenAccountAreShownAndSavedIntoIt
   expectDialog("Information", "Изменения были успешно сохранены!", L"OK");
   EXPECT_EQ(registryLaunchOptions(), L"-high +exec \"Кестрел\" C:\\cfg\\");
   EXPECT_EQ(borisConfig(), localConfigWith("\"-high +exec \\\"" + utf8(L"Кестрел") + "\\\" C:\\\\cfg\\\\\""));
-  std::vector<std::wstring> beside = steam_.listing(L"userdata\\52079950\\config");
+  std::vector<std::wstring> beside = steam_.listing(L"userdata\\52079950\\config\\");
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::wstring>{L".", L"..", L"localconfig.vdf"}));
 
   std::vector<std::wstring> backups;
-  for (const auto& name : program_->scratch().listing(L"BackUps"))
+  for (const auto& name : program_->scratch().listing(L"BackUps\\"))
     if (name.starts_with(L"localconfig.vdf.")) backups.push_back(name);
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_TRUE(std::all_of(backups[0].begin() + 16, backups[0].end(), iswdigit)) << show(backups[0]);
