@@ -62,6 +62,14 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
+struct Location {
+  bool found = false;
+  std::size_t valueBegin = 0, valueEnd = 0;  // the string's token, quotes included
+  std::string value;                          // its text
+  std::size_t matched = 0;                    // how many blocks of the path exist
+  std::size_t blockEnd = std::string::npos;   // the "}" of the deepest of them; npos: none
+};
+
 class Parser {
  public:
   Parser(std::string_view text, std::string_view source) : text_(text), source_(source) {
@@ -74,14 +82,30 @@ class Parser {
     root.valueEnd = text_.size();
   }
 
+  // Where the string at the end of `path` is, or where it would go: the whole text is read for
+  // its faults, but nothing is kept beyond the path.
+  Location locate(std::span<const std::string_view> path) {
+    Location loc;
+    Token none;
+    scan(0, path, true, loc, none);
+    return loc;
+  }
+
  private:
   enum class Kind { End, String, Open, Close };
   struct Token {
     Kind kind = Kind::End;
     std::size_t begin = 0, end = 0, line = 0;
     bool quoted = false;
-    std::string value;
+    bool escaped = false;
+    std::string_view content;  // between the quotes, escapes not yet read
   };
+
+  // The token's text, escapes read. Made only where it is kept or compared, since most tokens
+  // of a large file are read past.
+  static std::string value(const Token& t) {
+    return t.escaped ? unescape(t.content) : std::string(t.content);
+  }
 
   [[noreturn]] void fail(std::size_t line, std::string_view reason) const {
     throw ParseError(source_, line, reason);
@@ -132,8 +156,8 @@ class Parser {
         ++pos_;
       }
       if (pos_ >= text_.size()) fail(t.line, "нет закрывающей кавычки");
-      t.value = escaped ? unescape(text_.substr(start, pos_ - start))
-                        : std::string(text_.substr(start, pos_ - start));
+      t.escaped = escaped;
+      t.content = text_.substr(start, pos_ - start);
       t.end = ++pos_;
       return t;
     }
@@ -141,7 +165,7 @@ class Parser {
            text_[pos_] != '}' && text_[pos_] != '"')
       ++pos_;
     t.end = pos_;
-    t.value = std::string(text_.substr(t.begin, t.end - t.begin));
+    t.content = text_.substr(t.begin, t.end - t.begin);
     return t;
   }
 
@@ -171,9 +195,57 @@ class Parser {
   void skipCondition() {
     const std::size_t pos = pos_, line = line_;
     Token t = next();
-    if (t.kind == Kind::String && !t.quoted && !t.value.empty() && t.value.front() == '[') return;
+    if (t.kind == Kind::String && !t.quoted && !t.content.empty() && t.content.front() == '[') return;
     pos_ = pos;
     line_ = line;
+  }
+
+  static bool keyIs(const Token& t, std::string_view name) {
+    return t.escaped ? sameKey(unescape(t.content), name) : sameKey(t.content, name);
+  }
+
+  // `onPath`: this block is the path's, as far as it goes (the first of its key at each level).
+  void scan(std::size_t depth, std::span<const std::string_view> path, bool onPath, Location& loc,
+            const Token& opening) {
+    if (depth > kMaxDepth) fail(line_, "слишком глубокая вложенность блоков");
+    bool taken = false;  // the first pair of the path's key in this block was met
+    for (;;) {
+      Token t = next();
+      switch (t.kind) {
+        case Kind::End:
+          if (depth == 0) return;
+          fail(opening.line, "не хватает закрывающей скобки } у блока \"" + value(opening) + "\"");
+        case Kind::Close:
+          if (depth == 0) fail(t.line, "лишняя закрывающая скобка }");
+          if (onPath && depth == loc.matched) loc.blockEnd = t.begin;
+          return;
+        case Kind::Open:
+          fail(t.line, "вместо ключа стоит открывающая скобка {");
+        case Kind::String:
+          break;
+      }
+      Token v = next();
+      if (v.kind == Kind::End || v.kind == Kind::Close)
+        fail(t.line, "у ключа \"" + value(t) + "\" нет значения");
+      const bool here = onPath && !taken && depth < path.size() && depth == loc.matched &&
+                        keyIs(t, path[depth]);
+      if (here) taken = true;
+      const bool last = here && depth + 1 == path.size();
+      if (v.kind == Kind::Open) {
+        if (last) fail(t.line, "\"" + value(t) + "\" должен быть строкой");
+        if (here) loc.matched = depth + 1;
+        scan(depth + 1, path, here, loc, t);
+      } else {
+        if (here && !last) fail(t.line, "\"" + value(t) + "\" должен быть блоком");
+        if (last) {
+          loc.found = true;
+          loc.valueBegin = v.begin;
+          loc.valueEnd = v.end;
+          loc.value = value(v);
+        }
+      }
+      skipCondition();
+    }
   }
 
   void parseBlock(Node& block, int depth) {
@@ -194,7 +266,7 @@ class Parser {
           break;
       }
       Node node;
-      node.key = std::move(t.value);
+      node.key = value(t);
       node.line = t.line;
       Token v = next();
       if (v.kind == Kind::End || v.kind == Kind::Close)
@@ -204,7 +276,7 @@ class Parser {
         node.isBlock = true;
         parseBlock(node, depth + 1);
       } else {
-        node.value = std::move(v.value);
+        node.value = value(v);
         node.valueEnd = v.end;
         node.quoted = v.quoted;
       }
@@ -238,74 +310,70 @@ const Node* Document::find(std::span<const std::string_view> path) const {
   return node;
 }
 
-std::string Document::lineEnd() const {
-  return text_.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+namespace {
+
+std::string lineEndOf(const std::string& text) {
+  return text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
 }
 
-void Document::shift(Node& node, std::size_t from, std::ptrdiff_t delta) {
-  if (node.valueBegin >= from) node.valueBegin += delta;
-  if (node.valueEnd >= from) node.valueEnd += delta;
-  for (Node& c : node.children) shift(c, from, delta);
-}
-
-void Document::setString(std::span<const std::string_view> keys, std::string_view value) {
-  if (keys.empty()) return;
-  Node* block = &root_;
-  std::size_t depth = 0;  // the indentation of the block's pairs
-  std::size_t i = 0;
-  for (; i + 1 < keys.size(); ++i, ++depth) {
-    Node* c = mutableChild(*block, keys[i]);
-    if (!c) break;
-    if (!c->isBlock) throw ParseError(source_, c->line, "\"" + c->key + "\" должен быть блоком");
-    block = c;
-  }
-  if (i + 1 == keys.size()) {
-    if (Node* leaf = mutableChild(*block, keys[i])) {
-      if (leaf->isBlock)
-        throw ParseError(source_, leaf->line, "\"" + leaf->key + "\" должен быть строкой");
-      if (leaf->value == value) return;
-      const std::string quoted = Quote(value);
-      const std::size_t oldEnd = leaf->valueEnd;
-      const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(quoted.size()) -
-                                   static_cast<std::ptrdiff_t>(oldEnd - leaf->valueBegin);
-      text_.replace(leaf->valueBegin, oldEnd - leaf->valueBegin, quoted);
-      shift(root_, oldEnd, delta);
-      leaf->value = std::string(value);
-      leaf->quoted = true;
-      return;
-    }
-  }
-
-  // Whatever is missing from keys[i] on goes in at the end of `block`, as Steam lays it out.
-  const std::string eol = lineEnd();
+// Puts the pairs that `keys` still lack (from keys[depth] on) at the end of the block whose
+// "}" stands at `close` (npos: the top level, at the end of the text), indented with tabs as
+// Steam lays them out.
+void insertMissing(std::string& text, std::size_t close, std::size_t depth,
+                   std::span<const std::string_view> keys, std::string_view value) {
+  const std::string eol = lineEndOf(text);
   auto indent = [](std::size_t n) { return std::string(n, '\t'); };
   std::string added;
   std::size_t d = depth;
-  for (std::size_t k = i; k + 1 < keys.size(); ++k, ++d) {
+  for (std::size_t k = depth; k + 1 < keys.size(); ++k, ++d) {
     added += indent(d) + Quote(keys[k]) + eol + indent(d) + "{" + eol;
   }
   added += indent(d) + Quote(keys.back()) + "\t\t" + Quote(value) + eol;
   while (d-- > depth) added += indent(d) + "}" + eol;
 
   std::size_t at;
-  if (block == &root_) {
-    at = text_.size();
-    if (!text_.empty() && text_.back() != '\n') added = eol + added;
+  if (close == std::string::npos) {
+    at = text.size();
+    if (!text.empty() && text.back() != '\n') added = eol + added;
   } else {
-    at = block->valueEnd;  // its "}"
+    at = close;
     std::size_t lineStart = at;
-    while (lineStart > 0 && (text_[lineStart - 1] == ' ' || text_[lineStart - 1] == '\t'))
-      --lineStart;
-    if (lineStart == 0 || text_[lineStart - 1] == '\n') {
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) --lineStart;
+    if (lineStart == 0 || text[lineStart - 1] == '\n') {
       at = lineStart;  // before the line that closes the block
     } else {
       added = eol + added + indent(depth - 1);  // "{ }" on one line: the "}" gets a line
     }
   }
-  text_.insert(at, added);
-  // New pairs are rare (an account that never set any option): reading the text again is
-  // simpler than placing them by hand, and as cheap as the read that came before.
-  *this = parse(std::move(text_), source_);
+  text.insert(at, added);
+}
+
+}  // namespace
+
+std::optional<std::string> FindString(std::string_view text, std::string_view source,
+                                      std::span<const std::string_view> path) {
+  if (path.empty()) return std::nullopt;
+  Location loc = Parser(text, source).locate(path);
+  if (!loc.found) return std::nullopt;
+  return std::move(loc.value);
+}
+
+std::string WithString(std::string text, std::string_view source,
+                       std::span<const std::string_view> path, std::string_view value) {
+  if (path.empty()) return text;
+  const Location loc = Parser(text, source).locate(path);
+  if (loc.found) {
+    if (loc.value != value) text.replace(loc.valueBegin, loc.valueEnd - loc.valueBegin, Quote(value));
+    return text;
+  }
+  insertMissing(text, loc.blockEnd, loc.matched, path, value);
+  return text;
+}
+
+void Document::setString(std::span<const std::string_view> keys, std::string_view value) {
+  std::string changed = WithString(text_, source_, keys, value);
+  if (changed == text_) return;
+  *this = parse(std::move(changed), source_);
 }
 
 }  // namespace kestrel::keyvalues

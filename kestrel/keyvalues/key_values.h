@@ -11,6 +11,7 @@
 // case of ASCII letters and keep the file's spelling.
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -77,13 +78,20 @@ class Document {
   const std::string& text() const { return text_; }
 
  private:
-  void shift(Node& node, std::size_t from, std::ptrdiff_t delta);
-  std::string lineEnd() const;
 
   std::string text_;
   std::string source_;
   Node root_;  // a block without braces: its valueEnd is the end of the text
 };
+
+// For large files, without building a document: the whole text is read for its faults (a
+// ParseError as Document::parse throws it), and only the path is kept.
+// The string at the end of `path` (looked up as Document::find does); nothing when missing.
+std::optional<std::string> FindString(std::string_view text, std::string_view source,
+                                      std::span<const std::string_view> path);
+// `text` with the string at the end of `path` set as Document::setString sets it.
+std::string WithString(std::string text, std::string_view source,
+                       std::span<const std::string_view> path, std::string_view value);
 
 // The quoted form of a text: \ " and the line breaks and tabs escaped.
 std::string Quote(std::string_view text);

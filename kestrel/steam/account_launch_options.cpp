@@ -26,16 +26,14 @@ std::optional<std::string> LocalConfigPath(platform::FileSystem& files,
 
 std::string ReadAccountLaunchOptions(platform::FileSystem& files, const std::string& localConfig) {
   if (!files.fileExists(localConfig)) return {};
-  const auto doc = keyvalues::Document::parse(files.readAll(localConfig), localConfig);
-  const keyvalues::Node* value = doc.find(kLaunchOptionsPath);
-  return value && !value->isBlock ? value->value : std::string();
+  // A large file (a few megabytes for a large library) is read for the one value only.
+  return keyvalues::FindString(files.readAll(localConfig), localConfig, kLaunchOptionsPath)
+      .value_or(std::string());
 }
 
 std::string WithAccountLaunchOptions(std::string current, const std::string& localConfig,
                                      std::string_view options) {
-  auto doc = keyvalues::Document::parse(std::move(current), localConfig);
-  doc.setString(kLaunchOptionsPath, options);
-  return doc.text();
+  return keyvalues::WithString(std::move(current), localConfig, kLaunchOptionsPath, options);
 }
 
 }  // namespace kestrel::steam

@@ -176,7 +176,7 @@ TEST_F(TodaysSteamTest, WhileSteamRunsTheFileIsLeftAloneAndTheWarningSaysSo) {
 }
 
 TEST_F(TodaysSteamTest, ADamagedLocalConfigIsAnErrorAndStaysAsItWas) {
-  const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\t\t\"1\"\n";
+  const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Other\"\t\t\"1\"\n";
   steam_.makeFile(kBorisConfig, damaged);
   const std::string where = "Ошибка в файле " + utf8(steam_.path() + kBorisConfig) +
                             ", строка 3: не хватает закрывающей скобки } у блока \"Software\".";

@@ -158,7 +158,7 @@ TEST_F(AccountLaunchOptions, WhileSteamRunsOnlyTheRegistryIsWrittenAndTheWarning
 }
 
 TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
-  const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\" \"1\"\n";
+  const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Other\" \"1\"\n";
   p.files.addFile(kBorisConfig, damaged);
   save("-windowed");
   EXPECT_EQ(registryValue(), "-windowed");

@@ -241,6 +241,19 @@ TEST(KeyValuesChange, AStringInPlaceOfABlockOrABlockInPlaceOfTheValueIsRefused) 
   EXPECT_EQ(doc.text(), text);
 }
 
+TEST(KeyValues, FindStringReadsOneValueAndStillTheWholeFileForFaults) {
+  constexpr std::string_view path[] = {"userlocalconfigstore", "SOFTWARE", "valve", "steam", "APPS", "440",
+                                       "launchoptions"};
+  const std::string text = LocalConfig(10);
+  EXPECT_EQ(FindString(text, kSource, path), "-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+  constexpr std::string_view missing[] = {"UserLocalConfigStore", "Software", "Valve", "Steam", "apps", "10",
+                                          "LaunchOptions"};
+  EXPECT_EQ(FindString(text, kSource, missing), std::nullopt);
+  // A fault after the value is still a fault.
+  EXPECT_THROW(FindString(text + "}\n", kSource, path), ParseError);
+  EXPECT_EQ(WithString(text, kSource, path, "-novid -console +exec \"my cfg\" -path C:\\tf2\\"), text);
+}
+
 TEST(KeyValues, QuoteEscapesWhatTheReaderUnescapes) {
   EXPECT_EQ(Quote("a\\b\"c\nd\te"), "\"a\\\\b\\\"c\\nd\\te\"");
   EXPECT_EQ(Parse("k " + Quote("a\\b\"c\nd\te")).root().string("k"), "a\\b\"c\nd\te");

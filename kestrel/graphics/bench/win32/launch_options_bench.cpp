@@ -69,8 +69,8 @@ int wmain(int argc, wchar_t** argv) {
     platform.files.createDirectory(session.folder + part);
   platform.files.writeAllAtomically(session.folder + "config\\loginusers.vdf",
                                     keyvalues::testing::kLoginUsers);
-  // About 5 MB: each further app's block is some 440 bytes.
-  const std::string original = keyvalues::testing::LocalConfig(11800);
+  // 5 MB: each further app's block is some 350 bytes.
+  const std::string original = keyvalues::testing::LocalConfig(15000);
   const std::string path = config + "localconfig.vdf";
   platform.files.writeAllAtomically(path, original);
 
