@@ -34,7 +34,7 @@ test: native windows
 
 # Kestrel under Wine on a demo Steam installation (on Xvfb when there is no display).
 run: windows
-	scripts/run-kestrel.sh
+	DEMO="$(DEMO)" scripts/run-kestrel.sh
 
 bench: native windows
 	scripts/bench.sh

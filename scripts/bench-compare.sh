@@ -23,7 +23,7 @@ xvfb_start
 trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
 wineserver -p 60 2>/dev/null || true
-demo_steam_install
+demo_steam_install today 'Steam'  # C:\Steam, laid out as today
 
 args=()
 for exe in "$@"; do args+=("$(winepath -w "$exe")" MWindow); done

@@ -5,7 +5,8 @@
 # window: until the window is visible, and until the program has gone idle after its first
 # paint. Goal: visible at most 2.4 times the bare window.
 # Also the config editor: its line parser natively, and loading and saving a config of 10 000
-# and 100 000 lines under Wine.
+# and 100 000 lines under Wine; and the chosen account's launch options in a localconfig.vdf of
+# 5 MB, read and written back under Wine (goal: under 100 ms each).
 # Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
 # files, half of them matching. Goal: at most 1.2 times del.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
@@ -53,8 +54,9 @@ trap 'wineserver -k >/dev/null 2>&1 || true; xvfb_stop' EXIT
 wine_prefix_ready
 wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
-# A state in which Kestrel asks nothing on the way to its window.
-demo_steam_install
+# A state in which Kestrel asks nothing on the way to its window: today's layout (accounts,
+# libraries and the game folder to find) in C:\Steam, a folder that passes every path check.
+demo_steam_install today 'Steam'
 
 wine "$timer" "$reps" "$(winepath -w "$kestrel_exe")" MWindow "$(winepath -w "$bare")" BareWindow |
   tee "$build/bench-startup.txt"
@@ -71,6 +73,14 @@ if [ -f "$io_bench" ]; then
   wine "$io_bench" 5
 else
   echo "== config editor: $io_bench is not built; skipped"
+fi
+
+options_bench="$build/kestrel/graphics/bench/launch_options_bench.exe"
+if [ -f "$options_bench" ]; then
+  echo "== launch options: a localconfig.vdf of 5 MB read and written back under Wine"
+  wine "$options_bench" 9 | tr -d '\r' | tee "$build/bench-launch-options.txt"
+else
+  echo "== launch options: $options_bench is not built; skipped"
 fi
 
 echo "== Deleting by mask under Wine: 20000 files, 10000 of them *.bsp, $delete_reps runs each"

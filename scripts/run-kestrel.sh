@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # make run: Kestrel under Wine on a demo Steam installation, in a private prefix of its own
-# (build/windows/demo-prefix; the test prefix is left alone).
+# (build/windows/demo-prefix; the test prefix is left alone). DEMO=today (the default) lays
+# Steam out as today's client does, DEMO=legacy as it was before 2013 (scripts/demo-steam.sh).
 #
 # With a working display Kestrel opens there and the script ends when Kestrel is closed.
 # Without one it runs on a private Xvfb, waits until the main window is shown and writes a
@@ -42,9 +43,14 @@ trap 'exit 130' INT TERM
 wine_prefix_ready
 wineserver -p 60 2>/dev/null || true  # a server already up serves as well
 
-demo_steam_install
+demo="${DEMO:-today}"
+demo_steam_install "$demo"
+case "$demo" in
+  legacy) where='C:\Steam, laid out as before 2013' ;;
+  *) where='C:\Program Files (x86)\Steam, laid out as today, the game in D:\SteamLibrary' ;;
+esac
 
-echo "run: Kestrel on the demo Steam installation C:\\Steam (prefix $WINEPREFIX)"
+echo "run: Kestrel on the demo Steam installation $where (prefix $WINEPREFIX)"
 if [ "$headless" = no ]; then
   wine "$kestrel_exe"
   exit 0

@@ -9,7 +9,7 @@
 #include "kestrel/backups/config_backup.h"
 #include "kestrel/backups/messages.h"
 #include "kestrel/backups/registry_backups.h"
-#include "kestrel/steam/paths.h"
+#include "kestrel/steam/game_folder.h"
 #include "kestrel/ui/control_table.h"
 
 namespace kestrel::backups {
@@ -96,9 +96,11 @@ void BackupsTab::BU_RestoreBUpClick() {
   const std::string* chosen = t.chosen(messages::kNothingToRestore, messages::kNoRestoreChoice);
   if (!chosen) return;
   const std::string name = *chosen;
+  const auto game = steam::GameFolderToActOn(t.platform.files, t.dialogs, t.session.steamFolder(),
+                                             t.session.account());
+  if (!game) return;
   if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::RestoreQuestion(name))) return;
-  const std::string target = steam::GameConfigFolder(t.session.steamFolder(), t.session.account()) +
-                             RestoredConfigName(name);
+  const std::string target = game->configFolder() + RestoredConfigName(name);
   if (t.platform.files.copyFile(BackupFolder(t.platform.environment) + name, target)) {
     ui::tell(t.dialogs, MessageKind::Information, messages::kRestored);
   }

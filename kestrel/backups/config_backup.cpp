@@ -1,6 +1,6 @@
 #include "kestrel/backups/config_backup.h"
 
-#include "kestrel/steam/paths.h"
+#include "kestrel/steam/game_folder.h"
 
 namespace kestrel::backups {
 
@@ -17,12 +17,7 @@ std::string BackupStamp(const platform::LocalDateTime& date, const platform::Loc
          std::to_string(time.hour) + std::to_string(time.minute) + std::to_string(time.second);
 }
 
-BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
-                               std::string_view name) {
-  const std::string source =
-      steam::GameConfigFolder(session.steamFolder(), session.account()) + std::string(name);
-  if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
-
+std::string NewBackupPath(platform::Platform platform, std::string_view name) {
   // The date and the time are two readings, as the stamp has always been made.
   const platform::LocalDateTime date = platform.clock.now();
   const platform::LocalDateTime time = platform.clock.now();
@@ -32,7 +27,17 @@ BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session
     platform.files.createDirectory(folder);
     platform.files.createDirectory(RegistryBackupFolder(platform.environment));
   }
-  const std::string target = folder + std::string(name) + "." + BackupStamp(date, time);
+  return folder + std::string(name) + "." + BackupStamp(date, time);
+}
+
+BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
+                               std::string_view name) {
+  const steam::GameFolder game =
+      steam::FindGameFolder(platform.files, session.steamFolder(), session.account());
+  if (!game.found()) return BackupOutcome::NothingToBackUp;
+  const std::string source = game.configFolder() + std::string(name);
+  if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
+  const std::string target = NewBackupPath(platform, name);
   return platform.files.copyFile(source, target) ? BackupOutcome::Copied : BackupOutcome::Failed;
 }
 

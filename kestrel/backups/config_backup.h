@@ -24,10 +24,14 @@ enum class BackupOutcome {
   Failed,  // the file is there but no copy of it could be made
 };
 
-// Copies `name` from the game config folder (built on the Steam folder fixed at start-up and
-// the current account) into the backup folder as name + "." + stamp, replacing a backup of the
-// same name. Makes the backup folder, and its Registry sub-folder, when the backup folder is
-// missing. Shows nothing; a caller that is about to overwrite the file stops on Failed.
+// Where a new backup of a file called `name` goes: the backup folder + name + "." + stamp of
+// now. Makes the backup folder, and its Registry sub-folder, when the backup folder is missing.
+std::string NewBackupPath(platform::Platform platform, std::string_view name);
+
+// Copies `name` from the game config folder (of the current account, on the Steam folder fixed
+// at start-up) into the backup folder as NewBackupPath names it, replacing a backup of the
+// same name. Nothing to back up when the game is in no library. Shows nothing; a caller that
+// is about to overwrite the file stops on Failed.
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
                                std::string_view name);
 

@@ -1,10 +1,11 @@
 #include "kestrel/backups/fps_configs.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "kestrel/backups/messages.h"
 #include "kestrel/platform/text_lines.h"
-#include "kestrel/steam/paths.h"
+#include "kestrel/steam/game_folder.h"
 
 namespace kestrel::backups {
 
@@ -29,8 +30,11 @@ void InstallFpsConfig(platform::Platform platform, const steam::Session& session
   bool copied = false;
   std::string gameFolder;
   try {
-    gameFolder = steam::GameFolder(session.steamFolder(), account);
-    const std::string target = gameFolder + "cfg\\" + kAutoexec;
+    const steam::GameFolder game =
+        steam::FindGameFolder(platform.files, session.steamFolder(), account);
+    if (!game.found()) throw std::runtime_error("no game folder");
+    gameFolder = game.path;
+    const std::string target = game.configFolder() + kAutoexec;
     const std::string source = platform.environment.programFolder() + std::string(configFile);
     copied = platform.files.copyFile(source, target);
   } catch (const std::exception&) {

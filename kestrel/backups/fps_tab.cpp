@@ -8,7 +8,7 @@
 #include "kestrel/backups/fps_tab_layout.h"
 #include "kestrel/backups/messages.h"
 #include "kestrel/steam/install_path.h"
-#include "kestrel/steam/paths.h"
+#include "kestrel/steam/game_folder.h"
 #include "kestrel/ui/control_table.h"
 #include "kestrel/ui/cp1251.h"
 
@@ -63,6 +63,9 @@ void FpsConfigTab::FP_InstallClick() {
     ui::tell(t.dialogs, MessageKind::Error, messages::kFieldsMissing);
     return;
   }
+  if (!steam::GameFolderToActOn(t.platform.files, t.dialogs, t.session.steamFolder(),
+                                t.session.account()))
+    return;
   // The backup comes before the question, whatever its answer. A backup asked for that
   // failed leaves the file as it is.
   if (t.controls.get<ui::CheckBox>("FP_CreateBackUp").checked() &&
@@ -81,8 +84,10 @@ void FpsConfigTab::FP_UninstallClick() {
   const std::string steamFolder = steam::ReadSteamInstallPath(t.platform.registry);
   // Without Steam's key there is no game folder to remove anything from.
   if (steamFolder == steam::kNotInstalled) return;
-  const std::string installed =
-      steam::GameConfigFolder(steamFolder, t.session.account()) + kAutoexec;
+  const auto game =
+      steam::GameFolderToActOn(t.platform.files, t.dialogs, steamFolder, t.session.account());
+  if (!game) return;
+  const std::string installed = game->configFolder() + kAutoexec;
   if (t.platform.files.deleteFile(installed)) {
     ui::tell(t.dialogs, MessageKind::Information, messages::kUninstalled);
   }

@@ -8,7 +8,7 @@
 #include "kestrel/configeditor/line_parser.h"
 #include "kestrel/configeditor/messages.h"
 #include "kestrel/configeditor/variable_hints.h"
-#include "kestrel/steam/paths.h"
+#include "kestrel/steam/game_folder.h"
 #include "kestrel/ui/cp1251.h"
 
 namespace kestrel::configeditor {
@@ -39,13 +39,17 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
   }
 }
 
-std::string ConfigEditorTab::configPath() const {
-  return steam::GameConfigFolder(session_.steamFolder(), session_.account()) +
-         selector_->selectedText();
+std::optional<std::string> ConfigEditorTab::configPath() const {
+  const auto game = steam::GameFolderToActOn(platform_.files, dialogs_, session_.steamFolder(),
+                                             session_.account());
+  if (!game) return std::nullopt;
+  return game->configFolder() + selector_->selectedText();
 }
 
 void ConfigEditorTab::CE_LoadClick() {
-  const std::string path = configPath();
+  const auto found = configPath();
+  if (!found) return;
+  const std::string& path = *found;
   if (!platform_.files.fileExists(path)) {
     ui::tell(dialogs_, MessageKind::Warning, messages::FileNotFound(selector_->selectedText()));
     return;
@@ -62,11 +66,12 @@ void ConfigEditorTab::CE_LoadClick() {
 }
 
 void ConfigEditorTab::CE_SaveClick() {
+  const auto path = configPath();
+  if (!path) return;
   const std::string file = selector_->selectedText();
-  const std::string path = configPath();
   // The user hears before answering what of the old file the save will not carry over.
   const std::size_t unsaved =
-      platform_.files.fileExists(path) ? CountUnsavedLines(platform_.files.readLines(path)) : 0;
+      platform_.files.fileExists(*path) ? CountUnsavedLines(platform_.files.readLines(*path)) : 0;
   if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file, unsaved))) return;
   // A backup the user asked for that could not be made stops the save: overwriting now would
   // lose the very file the user wanted kept.
@@ -77,7 +82,7 @@ void ConfigEditorTab::CE_SaveClick() {
   }
   // The new content is written beside the file and replaces it only when complete: a save that
   // fails part-way leaves the old file whole.
-  platform_.files.writeLinesAtomically(path, ConfigFileLines(editor_->rows()));
+  platform_.files.writeLinesAtomically(*path, ConfigFileLines(editor_->rows()));
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {

@@ -2,6 +2,7 @@
 // Tab 1, "Редактор конфигов": a game config file read into the name/value grid, edited, and
 // written back with a header; the row commands, the warning for config.cfg and the variable
 // hints from varlist.cv.
+#include <optional>
 #include <string>
 
 #include "kestrel/platform/platform.h"
@@ -34,8 +35,9 @@ class ConfigEditorTab {
   ui::ValueGrid& editor() { return *editor_; }
 
  private:
-  // Game config folder of the current account + the chosen file name.
-  std::string configPath() const;
+  // Game config folder of the current account + the chosen file name; nothing, after a
+  // warning, when the game is in no library.
+  std::optional<std::string> configPath() const;
 
   platform::Platform platform_;
   const steam::Session& session_;

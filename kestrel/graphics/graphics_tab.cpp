@@ -1,9 +1,11 @@
 #include "kestrel/graphics/graphics_tab.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kestrel/graphics/account_launch_options.h"
 #include "kestrel/graphics/game_settings.h"
 #include "kestrel/graphics/integer_text.h"
 #include "kestrel/graphics/launch_options.h"
@@ -25,6 +27,9 @@ static void markUnmatched(ui::Label& label) { label.setText(label.text() + "*");
 struct GraphicsTab::Impl {
   platform::Registry& registry;
   ui::Dialogs& dialogs;
+  // Where the chosen account's own launch options are looked for; absent, only the registry.
+  std::optional<platform::Platform> platform;
+  const steam::Session* session = nullptr;
   std::map<std::string, ui::Edit*, std::less<>> fields;
   std::map<std::string, ui::ComboBox*, std::less<>> lists;
   std::map<std::string, ui::Label*, std::less<>> labels;  // by the captioned control's name
@@ -136,6 +141,13 @@ GraphicsTab::GraphicsTab(ui::TabSheet& sheet, platform::Registry& registry,
   }
 }
 
+GraphicsTab::GraphicsTab(ui::TabSheet& sheet, platform::Platform platform,
+                         const steam::Session& session, ui::Dialogs& dialogs)
+    : GraphicsTab(sheet, platform.registry, dialogs) {
+  impl_->platform.emplace(platform);
+  impl_->session = &session;
+}
+
 GraphicsTab::~GraphicsTab() = default;
 
 void GraphicsTab::LoadVideoSettings() {
@@ -152,6 +164,14 @@ void GraphicsTab::LoadVideoSettings() {
 
 void GraphicsTab::LoadLaunchOptions() {
   impl_->field(kLaunchOptionsField).setText(ReadLaunchOptions(impl_->registry));
+}
+
+void GraphicsTab::LoadAccountLaunchOptions() {
+  Impl& t = *impl_;
+  if (!t.platform) return;
+  if (auto options = ReadAccountLaunchOptions(*t.platform, *t.session)) {
+    t.field(kLaunchOptionsField).setText(*options);
+  }
 }
 
 void GraphicsTab::SaveApplyClick() {
@@ -175,6 +195,11 @@ void GraphicsTab::SaveApplyClick() {
     }
   }
   WriteLaunchOptions(t.registry, t.field(kLaunchOptionsField).text());
+  // Then where today's Steam reads them; what that leaves undone it has said itself.
+  if (t.platform &&
+      !SaveAccountLaunchOptions(*t.platform, *t.session, t.dialogs,
+                                t.field(kLaunchOptionsField).text()))
+    return;
 
   ui::tell(t.dialogs, MessageKind::Information, messages::kSaved);
 }

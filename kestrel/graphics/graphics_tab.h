@@ -2,7 +2,9 @@
 // Tab 0, "Графические настройки": the video settings and the launch options.
 #include <memory>
 
+#include "kestrel/platform/platform.h"
 #include "kestrel/platform/registry.h"
+#include "kestrel/steam/session.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dialogs.h"
 
@@ -13,6 +15,10 @@ class GraphicsTab {
   // Builds the tab's controls on `sheet` and wires the buttons to the handlers below, so a
   // click runs through the form's dispatcher. The tab must outlive the sheet's use.
   GraphicsTab(ui::TabSheet& sheet, platform::Registry& registry, ui::Dialogs& dialogs);
+  // The same, and on today's Steam also the launch options of the chosen account, kept in its
+  // localconfig.vdf.
+  GraphicsTab(ui::TabSheet& sheet, platform::Platform platform, const steam::Session& session,
+              ui::Dialogs& dialogs);
   ~GraphicsTab();
   GraphicsTab(const GraphicsTab&) = delete;
   GraphicsTab& operator=(const GraphicsTab&) = delete;
@@ -22,6 +28,9 @@ class GraphicsTab {
   void LoadVideoSettings();
   // Start-up, last step: the launch options field from the registry. May throw.
   void LoadLaunchOptions();
+  // An account was chosen: the field shows its launch options where it keeps its own (today's
+  // Steam); otherwise the field stays as it is. May throw (a damaged localconfig.vdf).
+  void LoadAccountLaunchOptions();
 
   // Button handlers. An exception leaving one ends it; the dispatcher shows it.
   void SaveApplyClick();

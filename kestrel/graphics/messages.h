@@ -1,5 +1,6 @@
 #pragma once
 // The texts of the tab's dialogs.
+#include <string>
 
 namespace kestrel::graphics::messages {
 
@@ -12,6 +13,15 @@ inline constexpr char kMaxGraphicsQuestion[] = "Вы действительно 
 inline constexpr char kMaxGraphicsDone[] = "Готово. Не забудьте подкорректировать и сохранить изменения в настройках!";
 inline constexpr char kMaxPerformanceQuestion[] = "Вы действительно хотите установить все настройки видео на минимальные? Это увеличит FPS, но ухудшит графику в игре.";
 inline constexpr char kDirectX8Question[] = "Включить DirectX 8 режим рендера? Это значительно увеличит производительность игры.";
+
+// Today's Steam keeps the launch options per account in localconfig.vdf.
+inline constexpr char kSteamRunningLocalConfigLeft[] = "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен без изменений: Steam сейчас запущен и при выходе перезапишет этот файл. Закройте Steam и нажмите «Сохранить» ещё раз.";
+inline std::string LocalConfigDamaged(const std::string& parseError) {
+  return "Параметры запуска не записаны в файл localconfig.vdf: файл повреждён и оставлен без изменений. " + parseError;
+}
+inline std::string LocalConfigNotWritten(const std::string& path, const std::string& platformText) {
+  return "Не удалось записать параметры запуска в файл " + path + ", файл оставлен без изменений: " + platformText;
+}
 
 // Joined directly after the control's current hint.
 inline constexpr char kResolutionHelpSuffix[] = ". Необходимо указать целое число.";

@@ -65,6 +65,9 @@ class FileSystem {
   // with the platform's text.
   virtual void writeLinesAtomically(std::string_view path,
                                     const std::vector<std::string>& lines) = 0;
+  // The same for bytes written as they are, for files of other programs that must keep their
+  // own line ends.
+  virtual void writeAllAtomically(std::string_view path, std::string_view text) = 0;
 
   // --- When a file was last written: how a caller tells that another program wrote a file.
   // The time of the last write in 100-nanosecond steps since 1 January 1601 (UTC), as

@@ -28,7 +28,10 @@ void TMWindow::FormCreate() {
     }
     const auto switches = steam::ParseCommandLine(platform_.environment.commandLine());
     steamFolder_ = steam::DetermineSteamFolder(switches.path, platform_.registry);
-    loginSel_->setItems(steam::AccountsToOffer(switches.login, platform_.files, steamFolder_));
+    accounts_ = steam::AccountsToOffer(switches.login, platform_.files, steamFolder_);
+    std::vector<std::string> items;
+    for (const steam::Account& account : accounts_) items.push_back(account.shown());
+    loginSel_->setItems(std::move(items));
     installInfo_->ShowPathCheck(steamFolder_, dialogs_);
     storedSize_ = form_.size();
     graphicsTab_->LoadVideoSettings();
@@ -47,7 +50,9 @@ void TMWindow::LoginSelChange() {
   loginSel_->setBackground(ui::colors::White);
   formControl_->setEnabled(true);
   status_->setPanelText(1, kAllWorking);
-  installInfo_->ShowAccount(loginSel_->selectedText());
+  installInfo_->ShowAccount(account());
+  // Last: a damaged file of the account's must not leave the tabs locked.
+  graphicsTab_->LoadAccountLaunchOptions();
 }
 
 void TMWindow::FormControlChange() {
@@ -65,7 +70,11 @@ bool TMWindow::FormCloseQuery() {
   return ui::ask(dialogs_, ui::MessageKind::Confirmation, kCloseQuestion);
 }
 
-std::string TMWindow::account() const { return loginSel_->selectedText(); }
+std::string TMWindow::account() const {
+  const int index = loginSel_->selectedIndex();
+  if (index < 0 || index >= static_cast<int>(accounts_.size())) return {};
+  return accounts_[static_cast<std::size_t>(index)].login;
+}
 
 // The menu item is enabled only while the config editor tab is active.
 void TMWindow::MNUShowEdHintClick() { configEditorTab_->MNUShowEdHintClick(); }

@@ -4,10 +4,12 @@
 // resizable on the config editor tab only and asks before it closes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kestrel/platform/platform.h"
 #include "kestrel/shell/steam_install_info.h"
 #include "kestrel/shell/web_links.h"
+#include "kestrel/steam/accounts.h"
 #include "kestrel/steam/session.h"
 #include "kestrel/ui/backend.h"
 #include "kestrel/ui/controls.h"
@@ -88,6 +90,8 @@ class TMWindow : public steam::Session {
   std::unique_ptr<backups::BackupsTab> backupsTab_;
 
   std::string steamFolder_;
+  // The selector's accounts by item: it shows each as Account::shown, the tabs use the login.
+  std::vector<steam::Account> accounts_;
   ui::Size storedSize_;
 };
 

@@ -72,8 +72,8 @@ void TMWindow::BuildPages() {
   formControl_->setEnabled(false);  // until an account is chosen
   formControl_->onChange = [this] { FormControlChange(); };
 
-  graphicsTab_ = std::make_unique<graphics::GraphicsTab>(*sheets[kGraphicsPage], platform_.registry,
-                                                        dialogs_);
+  graphicsTab_ = std::make_unique<graphics::GraphicsTab>(*sheets[kGraphicsPage], platform_, *this,
+                                                         dialogs_);
   configEditorTab_ = std::make_unique<configeditor::ConfigEditorTab>(*sheets[kConfigEditorPage],
                                                                     platform_, *this, dialogs_);
   // A completed repair ends the program without the close question.

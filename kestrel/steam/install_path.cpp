@@ -1,18 +1,40 @@
 #include "kestrel/steam/install_path.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace kestrel::steam {
 namespace {
 constexpr const char* kSteamKey = "Software\\Valve\\Steam";
 constexpr const char* kInstallPathValue = "InstallPath";
+constexpr const char* kSteamPathValue = "SteamPath";
+
+// The current user's "SteamPath", which today's client keeps with forward slashes, as a folder
+// ending in a backslash; nothing when it is missing or empty.
+std::optional<std::string> currentUserSteamPath(platform::Registry& registry) {
+  using platform::RegistryRoot;
+  if (!registry.keyExists(RegistryRoot::CurrentUser, kSteamKey)) return std::nullopt;
+  auto key = registry.openReadOnly(RegistryRoot::CurrentUser, kSteamKey);
+  if (!key || !key->valueExists(kSteamPathValue)) return std::nullopt;
+  std::string path = key->readString(kSteamPathValue);
+  if (path.empty()) return std::nullopt;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  if (path.back() != '\\') path += '\\';
+  return path;
+}
 }  // namespace
 
 std::string ReadSteamInstallPath(platform::Registry& registry) {
   using platform::RegistryRoot;
-  if (!registry.keyExists(RegistryRoot::LocalMachine, kSteamKey)) return kNotInstalled;
-  auto key = registry.openReadOnly(RegistryRoot::LocalMachine, kSteamKey);
-  // The key vanished between the two calls: as good as not installed.
-  if (!key) return kNotInstalled;
-  return key->readString(kInstallPathValue) + "\\";
+  std::unique_ptr<platform::RegistryKey> key;
+  if (registry.keyExists(RegistryRoot::LocalMachine, kSteamKey)) {
+    key = registry.openReadOnly(RegistryRoot::LocalMachine, kSteamKey);
+    if (key && key->valueExists(kInstallPathValue)) return key->readString(kInstallPathValue) + "\\";
+  }
+  if (auto steamPath = currentUserSteamPath(registry)) return *steamPath;
+  // A key without the value reads as an empty value; no key (or one that vanished between the
+  // two calls) is as good as not installed.
+  return key ? "\\" : kNotInstalled;
 }
 
 }  // namespace kestrel::steam

@@ -34,4 +34,12 @@ bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialog
   return result;
 }
 
+bool IsProcessRunning(platform::Processes& processes, const std::string& exeName) {
+  const std::string upperWanted = AsciiUpper(exeName);
+  for (const auto& entry : processes.snapshot()) {
+    if (matches(entry.exeName, upperWanted)) return true;
+  }
+  return false;
+}
+
 }  // namespace kestrel::steam

@@ -13,4 +13,7 @@ namespace kestrel::steam {
 bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialogs,
                              const std::string& exeName);
 
+// Some running process is `exeName`, matched as above. Asks nothing, ends nothing.
+bool IsProcessRunning(platform::Processes& processes, const std::string& exeName);
+
 }  // namespace kestrel::steam

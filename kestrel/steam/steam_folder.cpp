@@ -10,13 +10,13 @@ std::string DetermineSteamFolder(const Switch& path, platform::Registry& registr
   return ReadSteamInstallPath(registry);
 }
 
-std::vector<std::string> AccountsToOffer(const Switch& login, platform::FileSystem& files,
+std::vector<Account> AccountsToOffer(const Switch& login, platform::FileSystem& files,
                                          const std::string& steamFolder) {
   if (login.present) {
-    if (login.value) return {*login.value};
+    if (login.value) return {Account{*login.value, {}}};
     return {};
   }
-  return ListAccountFolders(files, steamFolder);
+  return ListAccounts(files, steamFolder);
 }
 
 }  // namespace kestrel::steam

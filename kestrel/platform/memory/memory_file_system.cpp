@@ -259,6 +259,10 @@ void MemoryFileSystem::written(Node& node) {
 
 void MemoryFileSystem::writeLinesAtomically(std::string_view path,
                                             const std::vector<std::string>& lines) {
+  writeAllAtomically(path, joinLinesCrLf(lines));
+}
+
+void MemoryFileSystem::writeAllAtomically(std::string_view path, std::string_view bytes) {
   auto parts = resolve(path);
   if (parts.size() < 2 || (!path.empty() && isSeparator(path.back())))
     throw FileError(kAccessDenied);
@@ -279,7 +283,7 @@ void MemoryFileSystem::writeLinesAtomically(std::string_view path,
     folder->remove(temporary);
     throw FileError(text);
   };
-  std::string text = joinLinesCrLf(lines);
+  std::string text(bytes);
   if (atomicWriteFailure_ == AtomicWriteStep::Write) {
     temporary->content = text.substr(0, text.size() / 2);
     fail(kDiskFull);

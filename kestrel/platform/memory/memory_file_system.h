@@ -23,7 +23,7 @@ constexpr unsigned Copy = 8;  // the file as the source or the target of a copy
 constexpr unsigned All = Read | Write | Delete | Copy;
 }  // namespace file_operation
 
-// The steps of writeLinesAtomically, for MemoryFileSystem::failAtomicWrite.
+// The steps of writeLinesAtomically and writeAllAtomically, for MemoryFileSystem::failAtomicWrite.
 enum class AtomicWriteStep {
   CreateTemporary,  // the new file beside the old one cannot be made
   Write,            // the disk fills up half-way through the new file
@@ -47,6 +47,7 @@ class MemoryFileSystem : public FileSystem {
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
   void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
+  void writeAllAtomically(std::string_view path, std::string_view text) override;
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 
   // --- For tests: seeding, looking, failing.
@@ -66,9 +67,9 @@ class MemoryFileSystem : public FileSystem {
   // Where relative paths start, ending in a backslash; "C:\" at first.
   void setWorkingFolder(std::string_view folder);
 
-  // A failing file fails writeLinesAtomically at the replace when Write is among its operations.
+  // A failing file fails the atomic writes at the replace when Write is among its operations.
   void failFile(std::string_view path, unsigned operations = file_operation::All);
-  // Every writeLinesAtomically from now on fails at that step.
+  // Every atomic write from now on fails at that step.
   void failAtomicWrite(AtomicWriteStep step) { atomicWriteFailure_ = step; }
   void clearFailures();
 

@@ -248,6 +248,18 @@ TEST_F(FilesContract, AtomicWriteReplacesTheWholeFileAndLeavesNothingBeside) {
   EXPECT_EQ(listed("*.*")["config.cfg"], Archive);
 }
 
+TEST_F(FilesContract, AtomicWriteOfBytesKeepsThemAsTheyAre) {
+  std::string path = file("localconfig.vdf", "\"a\"\r\n{\r\n}\r\n");
+  const std::string bytes = std::string("\"a\"\n{\n\t\"b\"\t\t\"\xd0\x91\"\n}", 18) + '\0' + "\r";
+  files.writeAllAtomically(path, bytes);
+  EXPECT_EQ(files.readAll(path), bytes);
+  EXPECT_THAT(names("*.*"), ElementsAre(".", "..", "localconfig.vdf"));
+  world->setAttributes(path, Archive | ReadOnly);
+  EXPECT_FALSE(fileErrorOf([&] { files.writeAllAtomically(path, "x"); }).empty());
+  world->setAttributes(path, Archive);
+  EXPECT_EQ(files.readAll(path), bytes);
+}
+
 TEST_F(FilesContract, AtomicWriteRefusesWhatItMustNotReplaceAndLeavesEverythingAsItWas) {
   // Unlike a plain rewrite, which Wine lets through when it runs as root, on every platform.
   for (auto protection : {ReadOnly, Hidden, System}) {

@@ -34,7 +34,7 @@ class FileHandle {
 DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
 
 // Writes all of `text`; false with the system's error code left for GetLastError.
-bool writeAll(HANDLE file, const std::string& text) {
+bool writeAll(HANDLE file, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 20));
@@ -109,6 +109,10 @@ void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::s
 
 void Win32FileSystem::writeLinesAtomically(std::string_view path,
                                            const std::vector<std::string>& lines) {
+  writeAllAtomically(path, joinLinesCrLf(lines));
+}
+
+void Win32FileSystem::writeAllAtomically(std::string_view path, std::string_view text) {
   std::wstring target = widen(path);
   std::size_t cut = target.find_last_of(L"\\/");
   if (cut == std::wstring::npos || cut + 1 == target.size())
@@ -129,7 +133,7 @@ void Win32FileSystem::writeLinesAtomically(std::string_view path,
   {
     FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid() || !writeAll(file.get(), joinLinesCrLf(lines)) ||
+    if (!file.valid() || !writeAll(file.get(), text) ||
         !FlushFileBuffers(file.get()))
       failure = GetLastError();
   }

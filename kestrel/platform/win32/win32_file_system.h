@@ -16,6 +16,7 @@ class Win32FileSystem : public FileSystem {
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
   void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
+  void writeAllAtomically(std::string_view path, std::string_view text) override;
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 };
 

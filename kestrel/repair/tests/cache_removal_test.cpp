@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/repair/messages.h"
 #include "kestrel/repair/tests/repair_fixture.h"
 
@@ -181,6 +182,86 @@ TEST_F(CacheRemovalTest, TheAccountIsReadWhenTheButtonIsClicked) {
 
   EXPECT_FALSE(platform.files.fileExists("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\maps\\bob.nav"));
   EXPECT_TRUE(platform.files.fileExists(inGame("maps\\alice.nav")));
+}
+
+// Today's Steam in the registry's folder, the game in the second library D:\SteamLibrary.
+class TodaysCacheRemoval : public CacheRemovalTest {
+ protected:
+  TodaysCacheRemoval() {
+    platform.files.addFile("C:\\Steam\\config\\loginusers.vdf", keyvalues::testing::kLoginUsers);
+    platform.files.addFile("C:\\Steam\\config\\libraryfolders.vdf", keyvalues::testing::kLibraryFoldersNew);
+    platform.files.addFile(std::string(kLibrary) + "steamapps\\appmanifest_440.acf",
+                           keyvalues::testing::kAppManifest440);
+    session.login = "alice_tf";
+  }
+  static constexpr char kLibrary[] = "D:\\SteamLibrary\\";
+  static constexpr char kTf[] = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\";
+};
+
+struct TodaysCategory {
+  const char* button;
+  std::vector<const char*> deleted;  // under today's tf\ folder
+  std::vector<const char*> kept;
+};
+
+class TodaysEachCategory : public TodaysCacheRemoval,
+                           public ::testing::WithParamInterface<TodaysCategory> {};
+
+TEST_P(TodaysEachCategory, ActsWhereTodaysGameKeepsTheFilesAndNeverOnItsOwn) {
+  const TodaysCategory& c = GetParam();
+  const std::string tf = kTf;
+  for (const char* name : c.deleted) platform.files.addFile(tf + name, "data");
+  for (const char* name : c.kept) platform.files.addFile(tf + name, "data");
+  const Category* row = nullptr;
+  for (const Category& k : kCategories)
+    if (std::string(k.button) == c.button) row = &k;
+  ASSERT_NE(row, nullptr);
+
+  dialogs.answer({Answer::Yes});
+  click(c.button);
+  EXPECT_EQ(dialogs.shown(), (Records{question(row->confirmation), info(row->success)}));
+  for (const char* name : c.deleted) EXPECT_FALSE(platform.files.fileExists(tf + name)) << name;
+  for (const char* name : c.kept) EXPECT_TRUE(platform.files.fileExists(tf + name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, TodaysEachCategory,
+    ::testing::Values(
+        TodaysCategory{"PS_RemCustMaps",
+                       {"download\\maps\\cp_orange.bsp", "download\\maps\\cp_orange.nav", "download\\maps\\KOTH_X.BSP"},
+                       {"maps\\ctf_2fort.bsp", "maps\\pl_upward.bsp", "maps\\cp_orange.nav",
+                        "download\\readme.txt", "download\\maps\\cp_orange.bsp.bz2"}},
+        TodaysCategory{"PS_RemDnlCache",
+                       {"download\\user_custom\\ab\\ab12cd34.dat", "download\\user_custom\\0f\\0f000001.dat"},
+                       {"download\\readme.txt", "download\\user_custom\\ab\\note.txt", "downloads\\x.dat",
+                        "download\\maps\\cp_orange.bsp"}},
+        TodaysCategory{"PS_RemNavFiles",
+                       {"maps\\cp_mine.nav", "download\\maps\\cp_orange.nav"},
+                       {"maps\\ctf_2fort.bsp", "download\\maps\\cp_orange.bsp"}},
+        TodaysCategory{"PS_RemOldSpray", {"materials\\temp\\1a2b3c4d.vtf"}, {"download\\user_custom\\ab\\ab12cd34.dat"}},
+        TodaysCategory{"PS_RemGraphCache", {"maps\\graphs\\cp_mine.ain"}, {"maps\\ctf_2fort.bsp"}},
+        TodaysCategory{"PS_RemSoundCache", {"maps\\soundcache\\_master.cache"}, {"sound\\sound.cache"}},
+        TodaysCategory{"PS_RemScreenShots", {"screenshots\\ctf_2fort0000.jpg"}, {"maps\\ctf_2fort.bsp"}},
+        TodaysCategory{"PS_RemOldCfgs", {"cfg\\autoexec.cfg", "cfg\\config.cfg"}, {"cfg\\notes"}}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(TodaysCacheRemoval, AnOldLayoutFolderOfTheAccountKeepsThePartsPaths) {
+  platform.files.addFile("C:\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\maps\\cp_a.bsp", "d");
+  platform.files.addFile(std::string(kTf) + "download\\maps\\cp_b.bsp", "d");
+  dialogs.answer({Answer::Yes});
+  click("PS_RemCustMaps");
+  EXPECT_FALSE(platform.files.fileExists("C:\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\maps\\cp_a.bsp"));
+  EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "download\\maps\\cp_b.bsp"));
+}
+
+TEST_F(TodaysCacheRemoval, AGameInNoLibraryIsAWarningInPlaceOfTheQuestionAndNothingGoes) {
+  platform.files.deleteFile(std::string(kLibrary) + "steamapps\\appmanifest_440.acf");
+  platform.files.addFile(std::string(kTf) + "download\\maps\\cp_b.bsp", "d");
+  click("PS_RemCustMaps");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
+  EXPECT_EQ(dialogs.shown()[0].text.rfind("Игра Team Fortress 2 не найдена", 0), 0u);
+  EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "download\\maps\\cp_b.bsp"));
 }
 
 TEST(FilesLeftText, CountsInRussian) {

@@ -50,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"media", attr::Directory, true, false},
                     EntryCase{"Media", attr::Directory, true, true},
                     EntryCase{"SourceMods", attr::Directory, true, false},
-                    EntryCase{"sourcemods", attr::Directory, true, true},
+                    EntryCase{"sourcemods", attr::Directory, true, false},
+                    EntryCase{"downloading", attr::Directory, true, false},
+                    EntryCase{"shadercache", attr::Directory, true, false},
+                    EntryCase{"temp", attr::Directory, true, false},
+                    EntryCase{"workshop", attr::Directory, true, false},
+                    EntryCase{"compatdata", attr::Directory, true, false},
+                    EntryCase{"music", attr::Directory, true, false},
+                    EntryCase{"Music", attr::Directory, true, true},
                     EntryCase{"bob", attr::Directory | attr::Hidden, true, false},
                     EntryCase{"bob", attr::Directory | attr::ReadOnly, true, false},
                     EntryCase{"bob", attr::Directory | attr::System, true, false},
@@ -88,8 +95,13 @@ TEST_P(AccountsOffered, LoginSwitchReplacesTheListing) {
   platform::MemoryFileSystem files;
   files.addFolder("C:\\Steam\\steamapps\\alice");
   files.addFolder("C:\\Steam\\steamapps\\bob");
-  EXPECT_EQ(AccountsToOffer(ParseCommandLine(GetParam().commandLine).login, files, "C:\\Steam\\"),
-            GetParam().accounts);
+  Names logins;
+  for (const Account& account :
+       AccountsToOffer(ParseCommandLine(GetParam().commandLine).login, files, "C:\\Steam\\")) {
+    EXPECT_EQ(account.shown(), account.login);
+    logins.push_back(account.login);
+  }
+  EXPECT_EQ(logins, GetParam().accounts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AccountsOffered,

@@ -46,6 +46,28 @@ TEST_F(InstallPath, MissingValueGivesABackslashAndWritesNothing) {
             std::vector<std::string>{"Other"});
 }
 
+TEST_F(InstallPath, WithoutInstallPathTodaysSteamPathOfTheCurrentUserComesBeforeNotInstalled) {
+  auto steamPath = [&](std::string_view path) {
+    registry.setValue(RegistryRoot::CurrentUser, kSteamKey, "SteamPath", RegistryValueType::String, path);
+  };
+  steamPath("c:/program files (x86)/steam");
+  EXPECT_EQ(ReadSteamInstallPath(registry), "c:\\program files (x86)\\steam\\");
+  steamPath("D:/Steam/");
+  EXPECT_EQ(ReadSteamInstallPath(registry), "D:\\Steam\\");
+  EXPECT_FALSE(registry.keyExists(RegistryRoot::LocalMachine, kSteamKey));
+
+  // The machine's key without its value: still the user's path.
+  registry.setValue(RegistryRoot::LocalMachine, kSteamKey, "Other", RegistryValueType::String, "x");
+  EXPECT_EQ(ReadSteamInstallPath(registry), "D:\\Steam\\");
+  // InstallPath, where there is one, wins.
+  setInstallPath(RegistryValueType::String, "C:\\Steam");
+  EXPECT_EQ(ReadSteamInstallPath(registry), "C:\\Steam\\");
+
+  registry.deleteKeyTree(RegistryRoot::LocalMachine, kSteamKey);
+  steamPath("");
+  EXPECT_EQ(ReadSteamInstallPath(registry), "NOTINSTALLED");
+}
+
 TEST_F(InstallPath, IsReadFromTheThirtyTwoBitView) {
   setInstallPath(RegistryValueType::String, "C:\\Steam");
   auto native = registry.openNative(RegistryRoot::LocalMachine,

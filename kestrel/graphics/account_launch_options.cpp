@@ -1,0 +1,59 @@
+#include "kestrel/graphics/account_launch_options.h"
+
+#include "kestrel/backups/config_backup.h"
+#include "kestrel/graphics/messages.h"
+#include "kestrel/keyvalues/key_values.h"
+#include "kestrel/steam/account_launch_options.h"
+#include "kestrel/steam/process_guard.h"
+
+namespace kestrel::graphics {
+namespace {
+constexpr const char* kLocalConfigName = "localconfig.vdf";
+constexpr const char* kSteamExe = "Steam.exe";
+}  // namespace
+
+std::optional<std::string> ReadAccountLaunchOptions(platform::Platform platform,
+                                                    const steam::Session& session) {
+  const auto path = steam::LocalConfigPath(platform.files, session.steamFolder(), session.account());
+  if (!path) return std::nullopt;
+  return steam::ReadAccountLaunchOptions(platform.files, *path);
+}
+
+bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session& session,
+                              ui::Dialogs& dialogs, std::string_view text) {
+  const auto path = steam::LocalConfigPath(platform.files, session.steamFolder(), session.account());
+  if (!path) return true;
+  if (steam::IsProcessRunning(platform.processes, kSteamExe)) {
+    ui::tell(dialogs, ui::MessageKind::Warning, messages::kSteamRunningLocalConfigLeft);
+    return false;
+  }
+  const bool existed = platform.files.fileExists(*path);
+  const std::string current = existed ? platform.files.readAll(*path) : std::string();
+  std::string changed;
+  try {
+    changed = steam::WithAccountLaunchOptions(current, *path, text);
+  } catch (const keyvalues::ParseError& e) {
+    ui::tell(dialogs, ui::MessageKind::Error, messages::LocalConfigDamaged(e.what()));
+    return false;
+  }
+  if (existed && changed == current) return true;
+  if (existed) {
+    // The copy is written from the bytes just read, so it is exactly what gets replaced.
+    try {
+      platform.files.writeAllAtomically(backups::NewBackupPath(platform, kLocalConfigName), current);
+    } catch (const platform::FileError& e) {
+      ui::tell(dialogs, ui::MessageKind::Error,
+               backups::BackupFailedText(kLocalConfigName) + " " + e.what());
+      return false;
+    }
+  }
+  try {
+    platform.files.writeAllAtomically(*path, changed);
+  } catch (const platform::FileError& e) {
+    ui::tell(dialogs, ui::MessageKind::Error, messages::LocalConfigNotWritten(*path, e.what()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kestrel::graphics

@@ -1,0 +1,204 @@
+// The launch options of the chosen account on today's Steam: shown when the account is chosen,
+// saved into its localconfig.vdf after the registry, with a backup, byte for byte.
+#include <gtest/gtest.h>
+
+#include "kestrel/graphics/graphics_tab.h"
+#include "kestrel/graphics/launch_options.h"
+#include "kestrel/graphics/messages.h"
+#include "kestrel/keyvalues/tests/steam_shaped_files.h"
+#include "kestrel/platform/memory/memory_platform.h"
+#include "kestrel/ui/controls.h"
+#include "kestrel/ui/dispatch.h"
+#include "kestrel/ui/form.h"
+#include "kestrel/ui/headless/scripted_dialogs.h"
+
+namespace kestrel::graphics {
+namespace {
+
+using keyvalues::testing::LocalConfig;
+using platform::RegistryRoot;
+using ui::Answer;
+using ui::DialogRecord;
+using ui::MessageButtons;
+using ui::MessageKind;
+using Records = std::vector<DialogRecord>;
+
+constexpr char kSteam[] = "C:\\Program Files (x86)\\Steam\\";
+constexpr char kBorisConfig[] =
+    "C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf";
+constexpr char kBackup[] = "C:\\Kestrel\\BackUps\\localconfig.vdf.532010973";
+// How the fixture's file holds the launch options of the game.
+constexpr char kStoredOptions[] = "\"-novid -console +exec \\\"my cfg\\\" -path C:\\\\tf2\\\\\"";
+
+class ChosenAccount : public steam::Session {
+ public:
+  std::string steamFolder() const override { return kSteam; }
+  std::string account() const override { return login; }
+  std::string login = "boris_2fort";
+};
+
+const DialogRecord kQuestion =
+    ui::message(MessageKind::Confirmation, MessageButtons::YesNo, "Сохранить сделанные Вами изменения?");
+const DialogRecord kSaved =
+    ui::message(MessageKind::Information, MessageButtons::Ok, "Изменения были успешно сохранены!");
+
+class AccountLaunchOptions : public ::testing::Test {
+ protected:
+  AccountLaunchOptions() {
+    form.setDispatcher(&dispatcher);
+    p.files.addFile(std::string(kSteam) + "config\\loginusers.vdf", keyvalues::testing::kLoginUsers);
+    p.files.addFile(kBorisConfig, original);
+    p.environment.setProgramFolder("C:\\Kestrel\\");
+    p.files.addFolder("C:\\Kestrel");
+    p.clock.set({2010, 3, 5, 9, 7, 3});
+    p.registry.setValue(RegistryRoot::CurrentUser, kLaunchOptionsKey, "LaunchOptions",
+                        platform::RegistryValueType::String, "-registry");
+  }
+
+  void choose(const char* login) {
+    session.login = login;
+    dispatcher.run([&] { tab.LoadAccountLaunchOptions(); });
+  }
+  void save(const std::string& text) {
+    field().setText(text);
+    dialogs.answer({Answer::Yes});
+    dispatcher.run([&] { tab.SaveApplyClick(); });
+  }
+  ui::Edit& field() { return dynamic_cast<ui::Edit&>(*sheet.find("LaunchOptions")); }
+  std::string registryValue() {
+    return p.registry.openReadOnly(RegistryRoot::CurrentUser, kLaunchOptionsKey)->readString("LaunchOptions");
+  }
+  std::string withOptions(const std::string& quoted) {
+    std::string text = original;
+    return text.replace(text.find(kStoredOptions), std::string(kStoredOptions).size(), quoted);
+  }
+  // The names in the account's config folder and in the backup folder: nothing left beside.
+  std::vector<std::string> configFolder() {
+    std::vector<std::string> names;
+    const auto entries = p.files.list("C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\*.*");
+    if (entries)
+      for (const auto& e : *entries) names.push_back(e.name);
+    return names;
+  }
+
+  const std::string original = LocalConfig(40);
+  platform::MemoryPlatform p;
+  ChosenAccount session;
+  ui::ScriptedDialogs dialogs;
+  ui::GuardedDispatcher dispatcher{dialogs};
+  ui::Form form{"MWindow"};
+  ui::TabSheet& sheet = form.add<ui::TabSheet>("GraphicTweaker");
+  GraphicsTab tab{sheet, p.view(), session, dialogs};
+};
+
+TEST_F(AccountLaunchOptions, ChoosingAnAccountShowsItsOwnOptionsWhereItKeepsThem) {
+  dispatcher.run([&] { tab.LoadLaunchOptions(); });
+  EXPECT_EQ(field().text(), "-registry");
+  choose("boris_2fort");
+  EXPECT_EQ(field().text(), "-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+  choose("alice_tf");  // no localconfig.vdf yet: no options
+  EXPECT_EQ(field().text(), "");
+  field().setText("typed");
+  choose("someone_else");  // not an account of loginusers.vdf: the field stays
+  EXPECT_EQ(field().text(), "typed");
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(AccountLaunchOptions, ADamagedFileWhenChosenIsShownAsAnErrorAndTheFieldStays) {
+  p.files.addFile(kBorisConfig, "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n");
+  field().setText("before");
+  choose("boris_2fort");
+  EXPECT_EQ(field().text(), "before");
+  EXPECT_EQ(dialogs.shown(),
+            Records{ui::errorBox("Ошибка в файле C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\"
+                                 "localconfig.vdf, строка 3: у ключа \"Software\" нет значения.")});
+}
+
+TEST_F(AccountLaunchOptions, SaveWritesTheRegistryThenExactlyTheOneValueAfterABackup) {
+  save("-dxlevel 95 +exec \"a b\" C:\\cfg\\");
+  EXPECT_EQ(registryValue(), "-dxlevel 95 +exec \"a b\" C:\\cfg\\");
+  EXPECT_EQ(p.files.contents(kBorisConfig), withOptions("\"-dxlevel 95 +exec \\\"a b\\\" C:\\\\cfg\\\\\""));
+  EXPECT_EQ(p.files.contents(kBackup), original);
+  EXPECT_EQ(configFolder(), (std::vector<std::string>{".", "..", "localconfig.vdf"}));
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kSaved}));
+}
+
+TEST_F(AccountLaunchOptions, AnUnchangedValueWritesNoFileAndNoBackup) {
+  const auto before = p.files.lastWriteTime(kBorisConfig);
+  save("-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+  EXPECT_EQ(p.files.lastWriteTime(kBorisConfig), before);
+  EXPECT_FALSE(p.files.directoryExists("C:\\Kestrel\\BackUps"));
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kSaved}));
+}
+
+TEST_F(AccountLaunchOptions, AnAccountWithoutTheFileGetsOneWithTheBlocksItNeeds) {
+  session.login = "carol";
+  p.files.addFolder("C:\\Program Files (x86)\\Steam\\userdata\\22202\\config");
+  save("-novid");
+  EXPECT_EQ(p.files.contents("C:\\Program Files (x86)\\Steam\\userdata\\22202\\config\\localconfig.vdf"),
+            "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n"
+            "\t\t\t{\n\t\t\t\t\"apps\"\n\t\t\t\t{\n\t\t\t\t\t\"440\"\n\t\t\t\t\t{\n"
+            "\t\t\t\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
+  EXPECT_FALSE(p.files.directoryExists("C:\\Kestrel\\BackUps"));
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kSaved}));
+}
+
+TEST_F(AccountLaunchOptions, WhileSteamRunsOnlyTheRegistryIsWrittenAndTheWarningSaysWhatToDo) {
+  p.processes.add(4242, "C:\\Program Files (x86)\\Steam\\steam.exe");
+  save("-windowed");
+  EXPECT_EQ(registryValue(), "-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_FALSE(p.files.directoryExists("C:\\Kestrel\\BackUps"));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен "
+                                 "без изменений: Steam сейчас запущен и при выходе перезапишет этот файл. "
+                                 "Закройте Steam и нажмите «Сохранить» ещё раз.")}));
+}
+
+TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
+  const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Other\" \"1\"\n";
+  p.files.addFile(kBorisConfig, damaged);
+  save("-windowed");
+  EXPECT_EQ(registryValue(), "-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), damaged);
+  EXPECT_FALSE(p.files.directoryExists("C:\\Kestrel\\BackUps"));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Параметры запуска не записаны в файл localconfig.vdf: файл повреждён и "
+                                 "оставлен без изменений. Ошибка в файле C:\\Program Files (x86)\\Steam\\"
+                                 "userdata\\52079950\\config\\localconfig.vdf, строка 3: не хватает "
+                                 "закрывающей скобки } у блока \"Software\".")}));
+}
+
+TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhyWithThePlatformsText) {
+  p.files.addFile("C:\\Kestrel\\BackUps", "a file where the folder should be");
+  save("-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
+                                 "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
+                                 "программой, и повторите попытку. The system cannot find the path "
+                                 "specified.")}));
+}
+
+TEST_F(AccountLaunchOptions, AFailedWriteLeavesTheFileWholeAndShowsNoSuccess) {
+  p.files.failFile(kBorisConfig, platform::file_operation::Write);
+  save("-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_EQ(p.files.contents(kBackup), original);
+  EXPECT_EQ(configFolder(), (std::vector<std::string>{".", "..", "localconfig.vdf"}));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Не удалось записать параметры запуска в файл C:\\Program Files (x86)\\"
+                                 "Steam\\userdata\\52079950\\config\\localconfig.vdf, файл оставлен без "
+                                 "изменений: Access is denied.")}));
+}
+
+}  // namespace
+}  // namespace kestrel::graphics
