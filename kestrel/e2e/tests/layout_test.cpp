@@ -355,22 +355,34 @@ TEST_P(LayoutTest, TheAboutBoxIsWholeAndItsCaptionsFit) {
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
 }
 
-TEST_P(LayoutTest, TheCloseQuestionShowsItsWholeText) {
+// A one-line question and a warning long enough to wrap: every line of each shows whole.
+TEST_P(LayoutTest, MessageDialogsShowEveryLineOfTheirText) {
   const int dpi = GetParam();
   HWND main = launchToMainWindow();
   ASSERT_TRUE(main);
+  auto expectWhole = [&](const std::string& text, const wchar_t* button) {
+    MessageDialog dialog = app_->waitForDialog();
+    ASSERT_TRUE(dialog) << "no dialog for: " << text;
+    ASSERT_EQ(show(dialog.text), text);
+    HWND message = childByName(dialog.window, L"Message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(message, L"FontHeight")),
+              static_cast<UINT_PTR>(fontHeight(dpi)));
+    std::vector<std::string> faults;
+    collectFaults(dialog.window, dpi, faults);
+    EXPECT_TRUE(faults.empty()) << text << listed(faults);
+    ASSERT_TRUE(answer(dialog, button));
+  };
+
+  chooseAccount(0);
+  openTab(1, L"CE_CFGEditor");
+  choose(control(L"CE_CFSelector"), 1);  // config.cfg
+  expectWhole(
+      "Внимание! Настоятельно не рекомендуется редактировать этот файл (config.cfg), т.к. это "
+      "может привести к непредсказуемым последствиям!",
+      L"OK");
   pressKey(main, VK_F10);
-  MessageDialog question = app_->waitForDialog();
-  ASSERT_TRUE(question) << "no close question";
-  ASSERT_EQ(show(question.text), "Закрыть Kestrel? Все несохранённые изменения будут потеряны!");
-  HWND message = childByName(question.window, L"Message");
-  ASSERT_TRUE(message);
-  EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(message, L"FontHeight")),
-            static_cast<UINT_PTR>(fontHeight(dpi)));
-  std::vector<std::string> faults;
-  collectFaults(question.window, dpi, faults);
-  EXPECT_TRUE(faults.empty()) << "close question:" << listed(faults);
-  ASSERT_TRUE(answer(question, L"No"));
+  expectWhole("Закрыть Kestrel? Все несохранённые изменения будут потеряны!", L"No");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale, LayoutTest, ::testing::Values(96, 120, 144),
