@@ -1,15 +1,21 @@
 // Every control whole, at the display scales people use: the display's DPI is set in the
 // prefix (the LogPixels value Wine reads when a program starts) before Kestrel is started, at
-// 96 (100 %) and at 144 (150 %). On every tab and in the about box each named control lies
-// whole inside the page, group box or window that holds it, no two controls side by side
-// overlap, each caption fits its control in the font it is actually drawn with, and the tabs
-// keep their rows whichever of them is picked. Walks the pages and controls it finds, so
-// pages added later are checked as well.
+// 96 (100 %), 120 (125 %) and 144 (150 %). On every tab, in the about box and in a message
+// dialog each named control lies whole inside the page, group box or window that holds it, no
+// two controls side by side overlap, each caption (every line of a wrapped one, the grid's
+// column titles) fits its control as far as its letters are actually drawn, and the tabs keep
+// their rows whichever of them is picked. Walks the pages and controls it finds, so pages
+// added later are checked as well.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 #include "kestrel/e2e/win32/driver/actions.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 namespace {
@@ -78,12 +84,50 @@ class DrawnFont {
   }
   explicit operator bool() const { return font_ != nullptr; }
 
-  // The text's size on one line, or wrapped at `width`.
+  // The text's size on one line, or wrapped at `width`: as wide as GDI measures it, or as far
+  // as its letters are actually drawn where they reach further (at some sizes the renderer
+  // places the glyphs wider apart than GDI's measure says, and the end of the text is cut).
   SIZE measure(const std::wstring& text, int wrapWidth = 0) const {
+    SIZE measured = measuredByGdi(text, wrapWidth);
+    return SIZE{std::max<LONG>(measured.cx, inkRight(text, wrapWidth, measured.cy)), measured.cy};
+  }
+  // The text's size as GDI measures it, which the system's own controls lay text out by.
+  SIZE measuredByGdi(const std::wstring& text, int wrapWidth = 0) const {
     RECT rc{0, 0, wrapWidth, 0};
-    DrawTextW(dc_, text.c_str(), -1, &rc,
-              DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    DrawTextW(dc_, text.c_str(), -1, &rc, DT_CALCRECT | format(wrapWidth));
     return SIZE{rc.right, rc.bottom};
+  }
+  // One past the rightmost column any letter of the text is drawn in, black on white.
+  int inkRight(const std::wstring& text, int wrapWidth, int height) const {
+    const int width = 4 * std::max<int>(wrapWidth, measuredByGdi(text).cx) + 64;
+    height += 8;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP canvas = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!canvas) return 0;
+    HGDIOBJ oldBitmap = SelectObject(dc_, canvas);
+    auto* pixels = static_cast<DWORD*>(bits);
+    std::fill(pixels, pixels + width * height, 0x00FFFFFFu);
+    SetTextColor(dc_, RGB(0, 0, 0));
+    SetBkMode(dc_, TRANSPARENT);
+    RECT rc{0, 0, wrapWidth > 0 ? wrapWidth : width, height};
+    DrawTextW(dc_, text.c_str(), -1, &rc, DT_NOCLIP | format(wrapWidth));
+    GdiFlush();
+    int right = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = width - 1; x >= right; --x)
+        if ((pixels[y * width + x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
+          right = x + 1;
+          break;
+        }
+    SelectObject(dc_, oldBitmap);
+    DeleteObject(canvas);
+    return right;
   }
   int digitWidth() const {
     SIZE zero{};
@@ -92,18 +136,51 @@ class DrawnFont {
   }
 
  private:
+  static UINT format(int wrapWidth) {
+    return DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+  }
+
   HFONT font_ = nullptr;
   HDC dc_ = nullptr;
   HGDIOBJ old_ = nullptr;
 };
 
+// Why a column title of the grid is cut, or empty when every one shows whole. The header lays
+// a title out by GDI's measure, inside the column less a margin on each side (three edges),
+// and cuts what is drawn beyond that measure.
+std::string headerCut(HWND grid, int dpi) {
+  DrawnFont font(grid);
+  if (!font) return "no font published";
+  std::string cuts;
+  const int margin = 2 * 3 * MulDiv(2, dpi, 96);
+  for (int column = 0; column < 2; ++column) {
+    const std::wstring title = gridColumnTitle(grid, column);
+    if (title.empty()) {
+      cuts += " column " + std::to_string(column) + " has no title;";
+      continue;
+    }
+    const SIZE measured = font.measuredByGdi(title);
+    const SIZE drawn = font.measure(title);
+    const int width = gridColumnWidth(grid, column);
+    if (drawn.cx > measured.cx)
+      cuts += " \"" + show(title) + "\" is drawn " + std::to_string(drawn.cx) +
+              " px wide, measured " + std::to_string(measured.cx) + ";";
+    if (drawn.cx + margin > width)
+      cuts += " \"" + show(title) + "\" needs " + std::to_string(drawn.cx + margin) +
+              " px, its column has " + std::to_string(width) + ";";
+  }
+  return cuts.empty() ? std::string() : "column titles cut:" + cuts;
+}
+
 // Why the control's caption does not fit it, or empty when it does. The room for the caption
 // is what the system's controls leave for it: a check box draws its box (12 pixels at 96 DPI,
 // and one) and half a digit before the caption, a button its edges, a group box its frame.
 std::string captionCut(HWND control, int dpi) {
+  std::wstring kind = classOf(control);
+  if (_wcsicmp(kind.c_str(), L"SysListView32") == 0 && (styleOf(control) & LVS_TYPEMASK) == LVS_REPORT)
+    return headerCut(control, dpi);
   std::wstring text = textOf(control);
   if (text.empty()) return {};
-  std::wstring kind = classOf(control);
   LONG_PTR style = styleOf(control);
   DrawnFont font(control);
   if (!font) return "no font published";
@@ -114,8 +191,8 @@ std::string captionCut(HWND control, int dpi) {
   if (_wcsicmp(kind.c_str(), L"Static") == 0) {
     if ((style & SS_TYPEMASK) == SS_ICON || (style & SS_TYPEMASK) == SS_BITMAP) return {};
     bool wraps = (style & SS_TYPEMASK) == SS_LEFT;
+    // A wrapped text too: no line may be drawn past the label's right edge.
     need = font.measure(text, wraps ? width : 0);
-    if (wraps) need.cx = 0;
   } else if (_wcsicmp(kind.c_str(), L"Button") == 0) {
     switch (style & BS_TYPEMASK) {
       case BS_CHECKBOX:
@@ -185,6 +262,16 @@ std::string listed(const std::vector<std::string>& faults) {
   return all;
 }
 
+// Tahoma 8 pt in pixels at each scale checked.
+int fontHeight(int dpi) {
+  switch (dpi) {
+    case 96: return 11;
+    case 120: return 13;
+    case 144: return 16;
+    default: return 0;
+  }
+}
+
 class LayoutTest : public KestrelTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -210,9 +297,9 @@ TEST_P(LayoutTest, EveryControlOfEveryTabIsWholeAndItsCaptionFits) {
   chooseAccount(0);
   HWND tabs = control(L"FormControl");
   ASSERT_TRUE(tabs);
-  // Tahoma 8 pt: 11 pixels at 96 DPI.
+  // Tahoma 8 pt: 11 pixels at 96 DPI, scaled and rounded down.
   EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(control(L"LLoginSel"), L"FontHeight")),
-            static_cast<UINT_PTR>(MulDiv(11, dpi, 96)));
+            static_cast<UINT_PTR>(fontHeight(dpi)));
   const int count = tabCount(tabs);
   ASSERT_EQ(count, 5);
 
@@ -268,7 +355,37 @@ TEST_P(LayoutTest, TheAboutBoxIsWholeAndItsCaptionsFit) {
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scale, LayoutTest, ::testing::Values(96, 144),
+// A one-line question and a warning long enough to wrap: every line of each shows whole.
+TEST_P(LayoutTest, MessageDialogsShowEveryLineOfTheirText) {
+  const int dpi = GetParam();
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  auto expectWhole = [&](const std::string& text, const wchar_t* button) {
+    MessageDialog dialog = app_->waitForDialog();
+    ASSERT_TRUE(dialog) << "no dialog for: " << text;
+    ASSERT_EQ(show(dialog.text), text);
+    HWND message = childByName(dialog.window, L"Message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(reinterpret_cast<UINT_PTR>(GetPropW(message, L"FontHeight")),
+              static_cast<UINT_PTR>(fontHeight(dpi)));
+    std::vector<std::string> faults;
+    collectFaults(dialog.window, dpi, faults);
+    EXPECT_TRUE(faults.empty()) << text << listed(faults);
+    ASSERT_TRUE(answer(dialog, button));
+  };
+
+  chooseAccount(0);
+  openTab(1, L"CE_CFGEditor");
+  choose(control(L"CE_CFSelector"), 1);  // config.cfg
+  expectWhole(
+      "Внимание! Настоятельно не рекомендуется редактировать этот файл (config.cfg), т.к. это "
+      "может привести к непредсказуемым последствиям!",
+      L"OK");
+  pressKey(main, VK_F10);
+  expectWhole("Закрыть Kestrel? Все несохранённые изменения будут потеряны!", L"No");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, LayoutTest, ::testing::Values(96, 120, 144),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Dpi" + std::to_string(info.param);
                          });

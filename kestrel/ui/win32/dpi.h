@@ -29,6 +29,10 @@ inline Rect toDevice(const Rect& r, int dpi) {
   return Rect{left, top, toDevice(r.left + r.width, dpi) - left,
               toDevice(r.top + r.height, dpi) - top};
 }
+// A font's character height at `dpi`, rounded down: text never outgrows the layout scaled
+// around it. Rounding up gave Tahoma 14 pixels at 125 %, a size it has no drawn-in bitmaps for
+// and is drawn wider there than the text measures it, so captions lost their last letters.
+inline int fontHeightAt(int designedPx, int dpi) { return designedPx * dpi / kDesignDpi; }
 inline Size toDevice(Size s, int dpi) { return Size{toDevice(s.width, dpi), toDevice(s.height, dpi)}; }
 inline Size toDesigned(Size s, int dpi) {
   return Size{toDesigned(s.width, dpi), toDesigned(s.height, dpi)};

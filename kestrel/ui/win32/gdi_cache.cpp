@@ -3,6 +3,8 @@
 #include <map>
 #include <tuple>
 
+#include "kestrel/ui/win32/dpi.h"
+
 namespace kestrel::ui::win32 {
 
 HFONT fontFor(const Font& font, int dpi) {
@@ -11,7 +13,7 @@ HFONT fontFor(const Font& font, int dpi) {
   auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   // A negative height asks for the character height, which is what a point size gives.
-  HFONT created = CreateFontW(-MulDiv(font.heightPx, dpi, 96), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+  HFONT created = CreateFontW(-fontHeightAt(font.heightPx, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                               FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                               L"Tahoma");

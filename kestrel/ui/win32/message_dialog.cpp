@@ -122,7 +122,7 @@ SIZE measureText(const std::wstring& text, HFONT font, int maxWidth) {
 }
 
 HWND createPart(HWND dialog, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                int id, RECT place, const char* name, HFONT font) {
+                int id, RECT place, const char* name, HFONT font, int dpi) {
   HWND part = CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                               place.left, place.top, place.right - place.left,
                               place.bottom - place.top, dialog,
@@ -130,11 +130,17 @@ HWND createPart(HWND dialog, const wchar_t* windowClass, const std::wstring& tex
                               GetModuleHandleW(nullptr), nullptr);
   SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   setWindowName(part, name);
+  // Published as the form's controls publish theirs: the face is Tahoma.
+  SetPropW(part, L"FontHeight",
+           reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(fontHeightAt(Font{}.heightPx, dpi))));
+  SetPropW(part, L"FontWeight", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(FW_NORMAL)));
   return part;
 }
 
 BOOL CALLBACK clearName(HWND hwnd, LPARAM) {
   clearWindowName(hwnd);
+  RemovePropW(hwnd, L"FontHeight");
+  RemovePropW(hwnd, L"FontWeight");
   return TRUE;
 }
 }  // namespace
@@ -194,7 +200,7 @@ Answer runMessageBox(const MessageBoxContent& content) {
   if (content.icon) {
     HWND icon = createPart(dialog, WC_STATICW, L"", SS_ICON, -1,
                            RECT{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize},
-                           "Icon", font);
+                           "Icon", font, dpi);
     // The system's icon in the size of the box, not its 32-pixel default scaled up.
     auto image = static_cast<HICON>(
         LoadImageW(nullptr, content.icon, IMAGE_ICON, kIconSize, kIconSize, LR_SHARED));
@@ -203,7 +209,7 @@ Answer runMessageBox(const MessageBoxContent& content) {
   }
   createPart(dialog, WC_STATICW, text, SS_LEFT | SS_NOPREFIX, kTextId,
              RECT{textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy}, "Message",
-             font);
+             font, dpi);
   int buttonLeft = (clientWidth - buttonsWidth) / 2;
   HWND defaultButton = nullptr;
   for (const auto& b : state.buttons) {
@@ -212,7 +218,7 @@ Answer runMessageBox(const MessageBoxContent& content) {
                              WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), b.id,
                              RECT{buttonLeft, buttonsTop, buttonLeft + kButtonWidth,
                                   buttonsTop + kButtonHeight},
-                             b.caption, font);
+                             b.caption, font, dpi);
     if (isDefault) defaultButton = button;
     buttonLeft += kButtonWidth + kButtonGap;
   }

@@ -196,7 +196,7 @@ void NativeControl::apply(Property property) {
       // Published for other programs (the end-to-end tests, automation tools): the face is
       // always Tahoma; the character height in pixels at the window's scale, and the weight.
       SetPropW(hwnd_, L"FontHeight",
-               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(MulDiv(model_.font().heightPx, dpi(), 96))));
+               reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(fontHeightAt(model_.font().heightPx, dpi()))));
       SetPropW(hwnd_, L"FontWeight",
                reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(model_.font().bold ? FW_BOLD : FW_NORMAL)));
       break;
