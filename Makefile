@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup native windows test run bench clean plugin-release
+.PHONY: all setup native windows test run bench clean plugin-release fuzz
 
 all: native windows
 
@@ -34,6 +34,15 @@ run: windows
 
 bench: native windows
 	scripts/bench.sh
+
+# Every fuzz target (clang, libFuzzer, sanitizers) for FUZZ_SECONDS each; `make test` replays
+# the committed inputs without clang.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/setup.sh fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
 clean:
 	rm -rf build

@@ -58,7 +58,9 @@ std::optional<std::int32_t> converted(const std::string& text) {
   try {
     return TextToInteger(text);
   } catch (const InvalidInteger& error) {
-    FUZZ_REQUIRE(std::string(error.what()) == "'" + text + "' is not a valid integer value");
+    // what() is a C string: a NUL in the text ends it there.
+    const std::string expected = "'" + text + "' is not a valid integer value";
+    FUZZ_REQUIRE(error.what() == expected.substr(0, expected.find('\0')));
     return std::nullopt;
   }
 }
