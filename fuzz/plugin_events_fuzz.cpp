@@ -39,8 +39,11 @@ void checkStart(const std::string& command, const std::string& dir, const std::s
 // A console value or map name as the engine holds it: a C string.
 std::string cString(std::string text) { return text.substr(0, text.find('\0')); }
 
+// Loaded once: a load per input would keep the host's record of requests growing, and every
+// input would then pay for a leak search.
 EngineHost& host() {
   static EngineHost instance(LANTERNFLY_PLUGIN_PATH);
+  if (!instance.IsLoaded()) FUZZ_REQUIRE(instance.Load());
   return instance;
 }
 
@@ -49,18 +52,16 @@ EngineHost& host() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   EngineHost& engine = host();
-  if (engine.IsLoaded()) engine.Unload();
-  engine.ClearOutputs();
 
   const int maxClients = input.byte() % 34;
   engine.SetMaxClients(maxClients);
   for (int slot = 1; slot <= maxClients; ++slot) engine.SetSlot(slot, static_cast<SlotKind>(input.byte() % 7));
-  std::string map = cString(input.text());
-  engine.SetMapName(map.c_str());
-  FUZZ_REQUIRE(engine.Load());
   std::string dir = cString(input.text());
   FUZZ_REQUIRE(engine.SetVariable("tv_recorder_dir", dir));
   FUZZ_REQUIRE(engine.SetVariable("tv_autorecord_match", cString(input.text())));
+  // Each input starts on a new level: not recording, and waiting for the teams to be ready.
+  std::string map = cString(input.text());
+  engine.ChangeLevel(map);
 
   while (!input.empty()) {
     engine.ClearOutputs();
