@@ -30,19 +30,14 @@ std::optional<std::int32_t> reference(const std::string& text) {
   if (text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0) {
     base = 16;
     i += 2;
-  } else if (i < text.size() && std::strchr("$xX", text[i]) && text[i] != '\0') {
+  } else if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
     base = 16;
     i += 1;
   }
   if (i == text.size()) return std::nullopt;
   // Leading zeros do not count toward the length that could overflow.
   while (i + 1 < text.size() && text[i] == '0') ++i;
-  if (text.size() - i > 12) {
-    for (; i < text.size(); ++i) {
-      if (digitOf(text[i]) >= base) return std::nullopt;
-    }
-    return std::nullopt;  // far too many digits for 32 bits
-  }
+  if (text.size() - i > 12) return std::nullopt;  // far too many digits for 32 bits, or not digits
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     const int d = digitOf(text[i]);
@@ -83,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::snprintf(forms[1], sizeof forms[1], "   %s$%llx", sign, magnitude);
     std::snprintf(forms[2], sizeof forms[2], "%s0X%llX", sign, magnitude);
     std::snprintf(forms[3], sizeof forms[3], "%sx%llx", sign, magnitude);
-    std::snprintf(forms[4], sizeof forms[4], "%s%s000%llu", value < 0 ? "-" : "+", "", magnitude);
+    std::snprintf(forms[4], sizeof forms[4], "%c000%llu", value < 0 ? '-' : '+', magnitude);
     std::snprintf(forms[5], sizeof forms[5], "%sX%llX", sign, magnitude);
     for (const char* form : forms) FUZZ_REQUIRE(converted(form) == value);
     // One past either end of the range is refused.
