@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int maxClients = input.byte() % 34;
   engine.SetMaxClients(maxClients);
   for (int slot = 1; slot <= maxClients; ++slot) engine.SetSlot(slot, static_cast<SlotKind>(input.byte() % 7));
-  std::string dir = cString(input.text());
-  FUZZ_REQUIRE(engine.SetVariable("tv_recorder_dir", dir));
+  FUZZ_REQUIRE(engine.SetVariable("tv_recorder_dir", cString(input.text())));
   FUZZ_REQUIRE(engine.SetVariable("tv_autorecord_match", cString(input.text())));
   // Each input starts on a new level: not recording, and waiting for the teams to be ready.
   std::string map = cString(input.text());
@@ -79,10 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         map = cString(input.text());
         engine.ChangeLevel(map);
         break;
-      case 5:
-        dir = cString(input.text());
-        engine.SetVariable("tv_recorder_dir", dir);
-        break;
+      case 5: engine.SetVariable("tv_recorder_dir", cString(input.text())); break;
       case 6: engine.SetVariable("tv_autorecord_match", cString(input.text())); break;
       case 7:
         if (maxClients > 0) engine.DisconnectClient(1 + input.byte() % maxClients);
@@ -97,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> commands = engine.Commands();
     for (const std::string& command : commands) {
       FUZZ_REQUIRE(command.size() < kCommandBufferSize);
-      // Only a round restart starts a recording; everything else may only stop one.
+      // Only a round restart starts a recording, under the directory the console holds;
+      // everything else may only stop one.
       if (mayStart && command != kStop)
         checkStart(command, *engine.GetVariable("tv_recorder_dir"), map);
       else
