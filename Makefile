@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup native windows test run bench dist plugin-release clean
+.PHONY: all setup native windows test run bench dist plugin-release fuzz clean
 
 all: native windows
 
@@ -42,6 +42,15 @@ bench: native windows
 # The release packages in dist/: Kestrel's zip, the server plugin's tarball, SHA256SUMS.
 dist: windows plugin-release
 	scripts/dist.sh
+
+# Every fuzz target (clang, libFuzzer, sanitizers) for FUZZ_SECONDS each; `make test` replays
+# the committed inputs without clang.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/setup.sh fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
 clean:
 	rm -rf build dist

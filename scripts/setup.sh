@@ -13,6 +13,11 @@ packages=(
   zip unzip                            # the release packages (make dist) and their tests
 )
 
+# `make fuzz` (setup.sh fuzz): clang with its sanitizer and libFuzzer runtimes.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 # The release plugin's Debian 11 build root is made only as root: wanted only then.
 if [ "$(id -u)" -eq 0 ]; then
   packages+=(debootstrap)
