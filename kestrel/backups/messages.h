@@ -33,6 +33,19 @@ inline std::string RestoreQuestion(std::string_view name) {
 inline std::string RemoveQuestion(std::string_view name) {
   return "Вы уверены, что хотите удалить файл резервной копии " + std::string(name) + "?";
 }
+// A restore or removal the system refused, with the system's own reason (when it gave one).
+inline std::string WithReason(std::string text, std::string_view reason) {
+  return reason.empty() ? text + "." : text + ": " + std::string(reason);
+}
+inline std::string NotRestored(std::string_view name, std::string_view target,
+                               std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) + " не был восстановлен в " +
+                        std::string(target),
+                    reason);
+}
+inline std::string NotRemoved(std::string_view name, std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) + " не был удалён", reason);
+}
 
 // Registry backups.
 inline constexpr char kExportQuestion[] = "Создать резервную копию?";
