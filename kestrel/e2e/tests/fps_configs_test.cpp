@@ -94,10 +94,18 @@ TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
   EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);
   EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);
 
+  // The box still ticked: the removal backs up the installed config first, beside the first
+  // backup and under another name, though both may fall within one second.
   click(control(L"FP_Uninstall"));
   expectDialog("Confirm", "Вы уверены что хотите удалить конфиг?", L"Yes");
   expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
   EXPECT_FALSE(readBytes(autoexec()));
+  std::vector<std::wstring> after;
+  for (const auto& name : program_.scratch().listing(L"BackUps\"))
+    if (name.starts_with(L"autoexec.cfg.") && name != backup) after.push_back(name);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(readBytes(program_.backupFolder() + after[0]), shipped(L"brackenhall.cfg"));
+  EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);
 }
 
 TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {

@@ -393,5 +393,20 @@ TEST_F(FpsTabTest, WithoutAUsableSteamFolderNothingIsDeletedBesideTheWorkingFold
   EXPECT_TRUE(platform.files.fileExists(stray));
 }
 
+TEST_F(FpsTabTest, WithoutAUsableSteamFolderTheInstallFailsBeforeAnything) {
+  session.folder = "NOTINSTALLED";
+  platform.files.setWorkingFolder("C:\\Work\\");
+  platform.files.addFolder("C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg");
+  configSel().choose(0);
+  checkBackUpBox();
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{error(kInstallFailed)}));
+  EXPECT_FALSE(platform.files.fileExists(
+      "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg"));
+}
+
 }  // namespace
 }  // namespace kestrel::fps::testing
