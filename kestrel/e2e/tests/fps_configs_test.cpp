@@ -101,7 +101,7 @@ TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
   expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
   EXPECT_FALSE(readBytes(autoexec()));
   std::vector<std::wstring> after;
-  for (const auto& name : program_.scratch().listing(L"BackUps\"))
+  for (const auto& name : program_.scratch().listing(L"BackUps\\"))
     if (name.starts_with(L"autoexec.cfg.") && name != backup) after.push_back(name);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(readBytes(program_.backupFolder() + after[0]), shipped(L"brackenhall.cfg"));
