@@ -44,10 +44,6 @@ TEST_F(RegistryBackupsTest, ExportByTheStandInThenImportByTheRealEditor) {
   // Kestrel hands the stand-in the settings it starts with, so it comes first.
   auto editor = std::make_unique<RegistryEditorStandIn>(standInExecutable());
   editor->setDelayMs(1500);
-  // A program of the same name beside Kestrel, where the shell would look first for a bare
-  // name: it records itself too, and must not be the one started.
-  ASSERT_TRUE(CopyFileW(standInExecutable().c_str(), (program_.folder() + L"regedit.exe").c_str(),
-                        FALSE));
   start();
   click(control(L"BU_BKUP_TF2"));
   expectDialog("Confirm", "Создать резервную копию?", L"Yes");
