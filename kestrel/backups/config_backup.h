@@ -32,7 +32,9 @@ std::string NewBackupPath(platform::Platform platform, std::string_view name);
 // Copies `name` from the game config folder (of the current account, on the Steam folder fixed
 // at start-up) into the backup folder as NewBackupPath names it, beside every earlier backup.
 // Nothing to back up when the game is in no library. Failed, and nothing copied, when a
-// missing backup folder or its Registry sub-folder could not be made. Shows nothing; a caller that
+// missing backup folder or its Registry sub-folder could not be made. Throws, as FindGameFolder
+// does, when one of Steam's files cannot be read: the caller then stops with the platform's
+// error. Shows nothing; a caller that
 // is about to overwrite the file stops on Failed.
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
                                std::string_view name);

@@ -64,11 +64,30 @@ void InstallRegistryEditor(Rig& rig) {
   });
 }
 
+// Today's Steam: accounts in config\loginusers.vdf, the game in a second library on D:.
+const std::string kTodaysConfigs =
+    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\";
+void OnTodaysSteam(Rig& r) {
+  const std::string steam = "C:\\Program Files (x86)\\Steam\\";
+  r.session.folder = steam;
+  r.platform.files.addFile(steam + "config\\loginusers.vdf",
+                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
+                           "\"alice\"\n\t}\n}\n");
+  r.platform.files.addFile(steam + "config\\libraryfolders.vdf",
+                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t"
+                           "\"C:\\\\Program Files (x86)\\\\Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t"
+                           "\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n");
+  r.platform.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
+                           "\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n\t\"installdir\"\t\t"
+                           "\"Team Fortress 2\"\n}\n");
+}
+
 struct Handler {
   const char* name;
   // The world before the handler runs. Every question is answered Yes.
   std::function<void(Rig&)> prepare;
-  // Runs it; true when it reported a failure to its caller rather than on screen.
+  // Runs it; true when it reported a failure to its caller (an outcome, an exception) rather
+  // than on screen.
   std::function<bool(Rig&)> run;
   // Its texts of success, written out as the user reads them.
   std::vector<std::string> successTexts;
@@ -108,6 +127,34 @@ const Handler kHandlers[] = {
        return false;
      },
      {"Файл резервной копии был успешно восстановлен!"}},
+    {"restore of a config backup on today's Steam",
+     [](Rig& r) {
+       OnTodaysSteam(r);
+       r.platform.files.addFile(kTodaysConfigs + "config.cfg", "current\r\n");
+       r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up\r\n");
+       r.click("BU_UpdateBuList");
+       r.control<ui::ListBox>("BU_BkList").choose(0);
+     },
+     [](Rig& r) {
+       r.click("BU_RestoreBUp");
+       return false;
+     },
+     {"Файл резервной копии был успешно восстановлен!"}},
+    {"config backup on today's Steam",
+     [](Rig& r) {
+       OnTodaysSteam(r);
+       r.platform.files.addFile(kTodaysConfigs + "config.cfg", "sensitivity 3\r\n");
+       r.platform.clock.set({2010, 3, 5, 9, 7, 3});
+     },
+     [](Rig& r) {
+       try {
+         return BackUpConfigFile(r.platform.view(), r.session, "config.cfg") ==
+                BackupOutcome::Failed;
+       } catch (const platform::FileError&) {
+         return true;  // Steam's files unreadable: the caller stops with this error
+       }
+     },
+     {}},
     {"removal of a config backup",
      [](Rig& r) {
        r.platform.files.addFile(kBackups + "config.cfg.532010973", "one\r\n");
