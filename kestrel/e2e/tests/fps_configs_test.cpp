@@ -128,5 +128,34 @@ TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {
   EXPECT_EQ(readBytes(steam_.path() + custom + L"pack\\cfg\\autoexec.cfg"), "exec pack\r\n");
 }
 
+// Started with -path, the install writes under that folder and the removal deletes that very
+// file; the user's own autoexec.cfg under the Steam folder the registry names stays.
+TEST_F(KestrelTest, WithPathTheFpsRemovalDeletesTheFileTheInstallWrote) {
+  registerScratchSteam();
+  addAccounts({L"alice"});
+  const std::wstring cfg = gameConfigFolder(L"alice");
+  steam_.makeFile(cfg + L"autoexec.cfg", "exec mine\r\n");
+  ScratchFolder other(L"OtherSteam");
+  other.makeFolder(cfg);
+  KestrelCopy program;
+  launch(program.executable(), L"-path " + other.path());
+  ASSERT_TRUE(app_->waitForMainWindow());
+  chooseAccount(0);
+  openTab(kFpsPage, L"FP_ConfigSel");
+
+  choose(control(L"FP_ConfigSel"), 0);
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  EXPECT_EQ(readBytes(other.path() + cfg + L"autoexec.cfg"),
+            readBytes(shippedDataFolder() + L"brackenhall.cfg"));
+
+  click(control(L"FP_Uninstall"));
+  expectDialog("Confirm", "Вы уверены что хотите удалить конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
+  EXPECT_FALSE(readBytes(other.path() + cfg + L"autoexec.cfg"));
+  EXPECT_EQ(readBytes(steam_.path() + cfg + L"autoexec.cfg"), "exec mine\r\n");
+}
+
 }  // namespace
 }  // namespace kestrel::e2e
