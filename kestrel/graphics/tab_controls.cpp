@@ -22,7 +22,8 @@ void checkMapping(const ListMapping& m) {
   for (const MappingRow& row : m.rows) {
     if (row.whenSecond && m.second.empty())
       broken(m.control, "item " + std::string(row.item) + " needs a second setting to read");
-    if (row.savedAs.empty()) broken(m.control, "item " + std::string(row.item) + " is saved as nothing");
+    if (row.savedAs.empty())
+      broken(m.control, "item " + std::string(row.item) + " is saved as nothing");
   }
 }
 

@@ -116,7 +116,8 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
         for (const std::string& line : NeitherOldNorNew(before, intended, after))
           ADD_FAILURE() << "failing " << failed << ": " << line;
         if (after.files != intended.files || after.registry != intended.registry)
-          EXPECT_TRUE(told(dialogs.shown())) << "failing " << failed << " left work undone silently";
+          EXPECT_TRUE(told(dialogs.shown()))
+              << "failing " << failed << " left work undone silently";
       }
       return p.faults.count();
     });

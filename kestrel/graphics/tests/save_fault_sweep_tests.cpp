@@ -50,7 +50,8 @@ void commonWorld(MemoryPlatform& p) {
       {"ScreenWidth", 1024}, {"ScreenHeight", 768}, {"ScreenWindowed", 0}, {"r_rootlod", 1},
       {"mat_picmip", 1}, {"mat_antialias", 1}, {"mat_forceaniso", 1}, {"mat_trilinear", 1},
       {"DXLevel_V1", 95}, {"mat_hdr_level", 2}};
-  for (auto [name, value] : stored) p.registry.setDword(RegistryRoot::CurrentUser, kVideoSettingsKey, name, value);
+  for (auto [name, value] : stored)
+    p.registry.setDword(RegistryRoot::CurrentUser, kVideoSettingsKey, name, value);
   p.registry.setValue(RegistryRoot::CurrentUser, kSteamAppKey, "LaunchOptions",
                       platform::RegistryValueType::String, "-novid");
 }
@@ -137,7 +138,8 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAF
         for (const std::string& line : NeitherOldNorNew(before, intended, after))
           ADD_FAILURE() << "failing " << failed << ": " << line;
         if (after.files != intended.files || after.registry != intended.registry) {
-          EXPECT_TRUE(told(dialogs.shown())) << "failing " << failed << " left work undone silently";
+          EXPECT_TRUE(told(dialogs.shown()))
+              << "failing " << failed << " left work undone silently";
           EXPECT_FALSE(shownText(dialogs.shown(), kSavedText)) << "failing " << failed;
         }
       }
