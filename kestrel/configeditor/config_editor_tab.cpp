@@ -86,14 +86,7 @@ void ConfigEditorTab::CE_SaveClick() {
 }
 
 bool ConfigEditorTab::backUp(const std::string& file) {
-  const std::string folder = backups::BackupFolder(platform_.environment);
-  const bool hadFolder = platform_.files.directoryExists(folder);
-  if (backups::BackUpConfigFile(platform_, session_, file) == backups::BackupOutcome::Failed)
-    return false;
-  // The first backup makes the backup folder with its Registry sub-folder; one made without
-  // the sub-folder is not the backup folder the registry backups rely on.
-  return hadFolder || !platform_.files.directoryExists(folder) ||
-         platform_.files.directoryExists(backups::RegistryBackupFolder(platform_.environment));
+  return backups::BackUpConfigFile(platform_, session_, file) != backups::BackupOutcome::Failed;
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {

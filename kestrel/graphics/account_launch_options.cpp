@@ -38,20 +38,15 @@ bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session&
   }
   if (existed && changed == current) return true;
   if (existed) {
-    // The first backup makes the backup folder and its Registry sub-folder; a folder made
-    // without its sub-folder is a failed backup, as for the config files. (A backup folder
-    // that could not be made at all fails the write below, with the system's reason.)
-    const std::string folder = backups::BackupFolder(platform.environment);
-    const bool hadFolder = platform.files.directoryExists(folder);
-    const std::string backup = backups::NewBackupPath(platform, kLocalConfigName);
-    if (!hadFolder && platform.files.directoryExists(folder) &&
-        !platform.files.directoryExists(backups::RegistryBackupFolder(platform.environment))) {
+    // A backup folder that could not be made whole is a failed backup, as for the config files.
+    const std::optional<std::string> backup = backups::NewBackupPath(platform, kLocalConfigName);
+    if (!backup) {
       ui::tell(dialogs, ui::MessageKind::Error, backups::BackupFailedText(kLocalConfigName));
       return false;
     }
     // The copy is written from the bytes just read, so it is exactly what gets replaced.
     try {
-      platform.files.writeAllAtomically(backup, current);
+      platform.files.writeAllAtomically(*backup, current);
     } catch (const platform::FileError& e) {
       ui::tell(dialogs, ui::MessageKind::Error,
                backups::BackupFailedText(kLocalConfigName) + " " + e.what());

@@ -176,7 +176,9 @@ TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
                                  "закрывающей скобки } у блока \"Software\".")}));
 }
 
-TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhyWithThePlatformsText) {
+// A backup folder that cannot be made says so; a backup that cannot be written adds the
+// platform's reason. Either way the file stays as it was.
+TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhy) {
   p.files.addFile("C:\\Kestrel\\BackUps", "a file where the folder should be");
   save("-windowed");
   EXPECT_EQ(p.files.contents(kBorisConfig), original);
@@ -185,8 +187,20 @@ TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhyWithThePlatform
                      ui::message(MessageKind::Error, MessageButtons::Ok,
                                  "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
                                  "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
-                                 "программой, и повторите попытку. The system cannot find the path "
-                                 "specified.")}));
+                                 "программой, и повторите попытку.")}));
+}
+
+TEST_F(AccountLaunchOptions, ABackupThatCannotBeWrittenLeavesTheFileAndGivesThePlatformsText) {
+  p.files.failAtomicWrite(platform::AtomicWriteStep::Write);
+  save("-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
+                                 "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
+                                 "программой, и повторите попытку. There is not enough space on the "
+                                 "disk.")}));
 }
 
 TEST_F(AccountLaunchOptions, AFailedWriteLeavesTheFileWholeAndShowsNoSuccess) {
