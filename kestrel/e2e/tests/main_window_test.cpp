@@ -125,11 +125,23 @@ TEST_F(MainWindowTest, ConfigEditorTabAloneMakesTheWindowSizeable) {
   expectStatusBarAlongTheBottom(main);
   // Painted anew where it now stands, not with a stale copy of what it showed before: what
   // is on screen is what the bar draws when told to paint itself whole.
-  ASSERT_TRUE(waitUntil([&] { return fullyPainted(main); }));
-  const std::vector<COLORREF> shown = statusBarPixels(main);
+  // The bar's update region empties when its painting starts, not when it ends: a picture is
+  // taken once it has stayed the same over a few polls. A stale picture stays the same too.
+  auto settledPicture = [&] {
+    std::vector<COLORREF> last;
+    int same = 0;
+    waitUntil([&] {
+      if (!fullyPainted(main)) return (same = 0), false;
+      std::vector<COLORREF> now = statusBarPixels(main);
+      same = now == last ? same + 1 : 0;
+      last = std::move(now);
+      return same >= 3;
+    });
+    return last;
+  };
+  const std::vector<COLORREF> shown = settledPicture();
   RedrawWindow(statusBarOf(main), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-  ASSERT_TRUE(waitUntil([&] { return fullyPainted(main); }));
-  const std::vector<COLORREF> repainted = statusBarPixels(main);
+  const std::vector<COLORREF> repainted = settledPicture();
   auto differs = std::mismatch(shown.begin(), shown.end(), repainted.begin(), repainted.end());
   EXPECT_TRUE(shown == repainted) << "the status bar shows a stale picture, first from pixel "
                                   << (differs.first - shown.begin());
