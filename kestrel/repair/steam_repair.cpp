@@ -125,7 +125,14 @@ void SteamRepair::StmExecuteNowClick() {
 std::vector<std::string> SteamRepair::DeleteBlobFiles() {
   std::vector<std::string> left;
   for (std::string_view name : kBlobFiles) {
-    const std::string path = steam::ReadSteamInstallPath(platform_.registry) + std::string(name);
+    // Read afresh for each file. Without a usable folder the name would be a relative one, in
+    // the working folder or at a drive's root: nothing is deleted, and the report says why.
+    const auto folder = steam::UsableSteamFolder(platform_.registry);
+    if (!folder) {
+      left.emplace_back(steam::kSteamNotFoundText);
+      break;
+    }
+    const std::string path = *folder + std::string(name);
     // A file that is not there is as good as deleted.
     if (!platform_.files.deleteFile(path) && platform_.files.fileExists(path)) {
       left.push_back(messages::blobLeft(path));

@@ -320,15 +320,45 @@ TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
   EXPECT_EQ(endRequests, 1);
 }
 
-TEST_F(SteamRepairTest, WithoutSteamsKeyTheBlobNamesNameNothingAndThatIsNoFailure) {
-  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve");
-  platform.files.setWorkingFolder("C:\\Steam\\");
-  choose(true, false);
+TEST_F(SteamRepairTest, WithoutAUsableRegistryFolderNoBlobGoesAndTheReportSaysSteamWasNotFound) {
+  // Names composed on these would be relative ones: in the working folder, or at the root of
+  // its drive.
+  const char* const bait[] = {"C:\\Work\\NOTINSTALLEDAppUpdateStats.blob",
+                              "C:\\Work\\NOTINSTALLEDClientRegistry.blob",
+                              "C:\\AppUpdateStats.blob", "C:\\ClientRegistry.blob",
+                              "C:\\Work\\AppUpdateStats.blob", "C:\\Work\\ClientRegistry.blob"};
+  const char* const installPaths[] = {nullptr /* no key */, "", "Work"};
+  for (const char* installPath : installPaths) {
+    for (const char* path : bait) platform.files.addFile(path, "blob");
+    platform.files.setWorkingFolder("C:\\Work\\");
+    platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+    if (installPath) setInstallPath(installPath);
+    dialogs.clear();
+    endRequests = 0;
+    if (!box("CleanBlobs").checked()) box("CleanBlobs").toggle();
+    dialogs.answer({Answer::Yes});
+    execute();
+    const std::string why = installPath ? installPath : "no key";
+    EXPECT_EQ(dialogs.shown(),
+              (Records{kQuestion,
+                       incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}))
+        << why;
+    for (const char* path : bait) EXPECT_TRUE(platform.files.fileExists(path)) << why << path;
+    EXPECT_TRUE(blobsThere()) << why;
+    EXPECT_EQ(endRequests, 1) << why;
+  }
+}
+
+TEST_F(SteamRepairTest, WithoutUsableFolderTheRegistryPartIsStillDone) {
+  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+  choose(true, true);
   dialogs.answer({Answer::Yes});
   execute();
-  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}));
+  expectRegistryCleared("russian");
   EXPECT_TRUE(blobsThere());
-  EXPECT_EQ(endRequests, 1);
 }
 
 TEST_F(SteamRepairTest, BlobsGoFromTheRegistrysFolderNotFromThePathSwitchs) {
