@@ -140,6 +140,7 @@ bool MemoryFileSystem::directoryExists(std::string_view path) {
 }
 
 std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_view pattern) {
+  if (ScheduledFailure(faults_, "list", pattern)) throw FileError(kAccessDenied);
   std::size_t cut = pattern.find_last_of("\\/");
   std::string_view mask = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
   std::string_view folderPath = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
@@ -166,6 +167,8 @@ std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_vi
 }
 
 bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
+  if (ScheduledFailure(faults_, "copyFile", from, to))
+    return false;
   auto sourceParts = resolve(from);
   auto targetParts = resolve(to);
   const Node* source = find(sourceParts);
@@ -192,6 +195,7 @@ bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
 }
 
 bool MemoryFileSystem::deleteFile(std::string_view path) {
+  if (ScheduledFailure(faults_, "deleteFile", path)) return false;
   auto parts = resolve(path);
   Node* node = find(parts);
   if (!node || node->isDirectory() || (node->attributes & attributes::ReadOnly) ||
@@ -202,6 +206,7 @@ bool MemoryFileSystem::deleteFile(std::string_view path) {
 }
 
 bool MemoryFileSystem::createDirectory(std::string_view path) {
+  if (ScheduledFailure(faults_, "createDirectory", path)) return false;
   auto parts = resolve(path);
   if (parts.size() < 2) return false;
   Node* parent = find({parts.begin(), parts.end() - 1});
@@ -222,14 +227,17 @@ MemoryFileSystem::Node& MemoryFileSystem::fileForReading(std::string_view path) 
 }
 
 std::vector<std::string> MemoryFileSystem::readLines(std::string_view path) {
+  if (ScheduledFailure(faults_, "readLines", path)) throw FileError(kAccessDenied);
   return splitLines(fileForReading(path).content);
 }
 
 std::string MemoryFileSystem::readAll(std::string_view path) {
+  if (ScheduledFailure(faults_, "readAll", path)) throw FileError(kAccessDenied);
   return fileForReading(path).content;
 }
 
 void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
+  const bool scheduledFailure = ScheduledFailure(faults_, "writeLines", path);
   auto parts = resolve(path);
   if (parts.size() < 2) throw FileError(kAccessDenied);
   Node* folder = find({parts.begin(), parts.end() - 1});
@@ -242,8 +250,14 @@ void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::
     throw FileError(kAccessDenied);
   if (fails(parts, file_operation::Write)) throw FileError(kAccessDenied);
   if (!node) node = &folder->add(parts.back(), attributes::Archive);
-  node->content = joinLinesCrLf(lines);
   node->attributes |= attributes::Archive;
+  if (scheduledFailure) {
+    // A plain write is not atomic: the disk fills up with half of the text written.
+    node->content = joinLinesCrLf({lines.begin(), lines.begin() + lines.size() / 2});
+    written(*node);
+    throw FileError(kDiskFull);
+  }
+  node->content = joinLinesCrLf(lines);
   written(*node);
 }
 
@@ -264,6 +278,7 @@ void MemoryFileSystem::writeLinesAtomically(std::string_view path,
 }
 
 void MemoryFileSystem::writeAllAtomically(std::string_view path, std::string_view bytes) {
+  if (ScheduledFailure(faults_, "writeAtomically", path)) throw FileError(kDiskFull);
   auto parts = resolve(path);
   if (parts.size() < 2 || (!path.empty() && isSeparator(path.back())))
     throw FileError(kAccessDenied);
@@ -360,6 +375,22 @@ void MemoryFileSystem::setWorkingFolder(std::string_view folder) {
 
 void MemoryFileSystem::failFile(std::string_view path, unsigned operations) {
   failures_[foldedPath(resolve(path))] |= operations;
+}
+
+std::map<std::string, std::string> MemoryFileSystem::snapshot() const {
+  std::map<std::string, std::string> state;
+  auto walk = [&state](auto& self, const Node& folder, const std::string& path) -> void {
+    for (const auto& c : folder.children) {
+      if (c->isDirectory()) {
+        state[path + c->name + "\\"] = "<folder>";
+        self(self, *c, path + c->name + "\\");
+      } else {
+        state[path + c->name] = c->content;
+      }
+    }
+  };
+  for (const auto& drive : root_->children) walk(walk, *drive, drive->name + "\\");
+  return state;
 }
 
 void MemoryFileSystem::clearFailures() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kestrel/platform/files.h"
+#include "kestrel/platform/memory/fault_schedule.h"
 
 namespace kestrel::platform {
 
@@ -73,6 +74,12 @@ class MemoryFileSystem : public FileSystem {
   // Every atomic write from now on fails at that step.
   void failAtomicWrite(AtomicWriteStep step) { atomicWriteFailure_ = step; }
   void clearFailures();
+  // Counts this file system's failable operations and fails the one it is told to.
+  void setFaultSchedule(FaultSchedule* schedule) { faults_ = schedule; }
+
+  // Every folder (its full path ending in a backslash, mapped to "<folder>") and every file
+  // (its full path, mapped to its content), drives excluded: the whole state a test compares.
+  std::map<std::string, std::string> snapshot() const;
 
  private:
   std::vector<std::string> resolve(std::string_view path) const;
@@ -88,6 +95,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, unsigned> failures_;  // folded full path -> operations
   std::optional<AtomicWriteStep> atomicWriteFailure_;
   unsigned temporaryCount_ = 0;
+  FaultSchedule* faults_ = nullptr;
 };
 
 }  // namespace kestrel::platform

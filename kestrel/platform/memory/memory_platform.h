@@ -1,5 +1,5 @@
 #pragma once
-// All six in-memory services in one object, for tests.
+// All six in-memory services in one object, for tests, with one fault schedule across them.
 #include "kestrel/platform/memory/memory_clock.h"
 #include "kestrel/platform/memory/memory_environment.h"
 #include "kestrel/platform/memory/memory_file_system.h"
@@ -11,6 +11,17 @@
 namespace kestrel::platform {
 
 struct MemoryPlatform {
+  MemoryPlatform() {
+    registry.setFaultSchedule(&faults);
+    files.setFaultSchedule(&faults);
+    processes.setFaultSchedule(&faults);
+    shell.setFaultSchedule(&faults);
+  }
+  MemoryPlatform(const MemoryPlatform&) = delete;
+  MemoryPlatform& operator=(const MemoryPlatform&) = delete;
+
+  // Counts the failable operations of all services together and fails the k-th of them.
+  FaultSchedule faults;
   MemoryRegistry registry;
   MemoryFileSystem files;
   MemoryProcesses processes;

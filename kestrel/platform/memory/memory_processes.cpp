@@ -1,15 +1,17 @@
 #include "kestrel/platform/memory/memory_processes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kestrel::platform {
 
 std::vector<ProcessEntry> MemoryProcesses::snapshot() {
-  if (snapshotFails_) return {};
+  if (ScheduledFailure(faults_, "snapshot") || snapshotFails_) return {};
   return table_;
 }
 
 bool MemoryProcesses::terminate(std::uint32_t id) {
+  if (ScheduledFailure(faults_, "terminate", std::to_string(id))) return false;
   auto it = std::find_if(table_.begin(), table_.end(), [id](const auto& p) { return p.id == id; });
   if (it == table_.end() || failing_.count(id)) return false;
   table_.erase(it);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kestrel/platform/memory/fault_schedule.h"
 #include "kestrel/platform/processes.h"
 
 namespace kestrel::platform {
@@ -25,6 +26,8 @@ class MemoryProcesses : public Processes {
   void failSnapshot(bool fail = true) { snapshotFails_ = fail; }
   // Ids of the processes ended, in order.
   const std::vector<std::uint32_t>& terminated() const { return terminated_; }
+  // Counts the snapshots and terminations and fails the one it is told to.
+  void setFaultSchedule(FaultSchedule* schedule) { faults_ = schedule; }
 
  private:
   std::vector<ProcessEntry> table_;
@@ -32,6 +35,7 @@ class MemoryProcesses : public Processes {
   std::vector<std::uint32_t> terminated_;
   std::uint32_t nextId_ = 1000;
   bool snapshotFails_ = false;
+  FaultSchedule* faults_ = nullptr;
 };
 
 }  // namespace kestrel::platform

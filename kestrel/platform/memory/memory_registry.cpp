@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "kestrel/platform/memory/name_folding.h"
 
@@ -90,6 +91,7 @@ class MemoryRegistryKey : public RegistryKey {
   }
 
   std::int32_t readInteger(std::string_view name) const override {
+    if (scheduledFailure("readInteger", name)) throw RegistryError::getFailed(name);
     const auto* v = found(name);
     if (!v) throw RegistryError::getFailed(name);
     if (v->type != RegistryValueType::Dword) throw RegistryError::invalidType(name);
@@ -99,6 +101,7 @@ class MemoryRegistryKey : public RegistryKey {
   }
 
   std::string readString(std::string_view name) const override {
+    if (scheduledFailure("readString", name)) throw RegistryError::getFailed(name);
     const auto* v = found(name);
     if (!v) return {};
     if (v->type != RegistryValueType::String && v->type != RegistryValueType::ExpandString)
@@ -107,16 +110,23 @@ class MemoryRegistryKey : public RegistryKey {
   }
 
   void writeInteger(std::string_view name, std::int32_t value) override {
+    if (scheduledFailure("writeInteger", name)) throw RegistryError::setFailed(name);
     checkWritable(name);
     node_->put(name, RegistryValueType::Dword, dwordBytes(value));
   }
 
   void writeString(std::string_view name, std::string_view value) override {
+    if (scheduledFailure("writeString", name)) throw RegistryError::setFailed(name);
     checkWritable(name);
     node_->put(name, RegistryValueType::String, std::string(value));
   }
 
  private:
+  bool scheduledFailure(const char* operation, std::string_view name) const {
+    return registry_.armed() && ScheduledFailure(registry_.faults_,
+                            std::string(operation) + " " + node_->foldedPath + "\\" +
+                                std::string(name));
+  }
   const Node::Value* found(std::string_view name) const {
     return node_->deleted ? nullptr : node_->value(name);
   }
@@ -183,11 +193,21 @@ bool MemoryRegistry::valueWriteFails(const Node* node, std::string_view name) co
 }
 
 bool MemoryRegistry::keyExists(RegistryRoot root, std::string_view path) {
-  return openReadOnly(root, path) != nullptr;
+  // Only looks, so it is not one of the operations a fault schedule counts.
+  auto parts = resolve(root, path, true);
+  return find(root, parts) && !keyFails(root, parts, key_operation::Open);
 }
+
+namespace {
+std::string rootName(RegistryRoot root) {
+  return root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\";
+}
+}  // namespace
 
 std::unique_ptr<RegistryKey> MemoryRegistry::openReadOnly(RegistryRoot root,
                                                           std::string_view path) {
+  if (armed() && ScheduledFailure(faults_, "openReadOnly", rootName(root) + std::string(path)))
+    return nullptr;
   auto parts = resolve(root, path, true);
   auto node = find(root, parts);
   if (!node || keyFails(root, parts, key_operation::Open)) return nullptr;
@@ -196,6 +216,8 @@ std::unique_ptr<RegistryKey> MemoryRegistry::openReadOnly(RegistryRoot root,
 
 std::unique_ptr<RegistryKey> MemoryRegistry::openOrCreate(RegistryRoot root,
                                                           std::string_view path) {
+  if (armed() && ScheduledFailure(faults_, "openOrCreate", rootName(root) + std::string(path)))
+    return nullptr;
   auto parts = resolve(root, path, true);
   auto node = root == RegistryRoot::LocalMachine ? localMachine_ : currentUser_;
   std::vector<std::string> sofar;
@@ -235,13 +257,18 @@ bool MemoryRegistry::deleteTree(RegistryRoot root, std::vector<std::string>& par
 }
 
 bool MemoryRegistry::deleteKeyTree(RegistryRoot root, std::string_view path) {
+  if (armed() && ScheduledFailure(faults_, "deleteKeyTree", rootName(root) + std::string(path)))
+    return false;
   auto parts = resolve(root, path, true);
   return deleteTree(root, parts);
 }
 
 void MemoryRegistry::setValue(RegistryRoot root, std::string_view path, std::string_view name,
                               RegistryValueType type, std::string_view data) {
+  // Seeding is not one of the program's operations.
+  FaultSchedule* schedule = std::exchange(faults_, nullptr);
   auto key = openOrCreate(root, path);
+  faults_ = schedule;
   auto node = find(root, resolve(root, path, true));
   if (node) node->put(name, type, std::string(data));
 }
@@ -283,6 +310,22 @@ void MemoryRegistry::failValueWrite(RegistryRoot root, std::string_view path,
                                     std::string_view name) {
   auto native = root == RegistryRoot::LocalMachine ? nativeMachinePath(path) : std::string(path);
   valueWriteFailures_[failureKey(root, native) + '\0' + foldName(name)] = true;
+}
+
+std::map<std::string, std::string> MemoryRegistry::snapshot() const {
+  static const char* const typeNames[] = {"missing", "string", "expand", "dword", "other"};
+  std::map<std::string, std::string> state;
+  auto walk = [&state](auto& self, const Node& key, const std::string& path) -> void {
+    for (const auto& v : key.values)
+      state[path + v.name] = std::string(typeNames[static_cast<int>(v.type)]) + ":" + v.data;
+    for (const auto& c : key.children) {
+      state[path + c->name + "\\"] = "<key>";
+      self(self, *c, path + c->name + "\\");
+    }
+  };
+  walk(walk, *currentUser_, "HKCU\\");
+  walk(walk, *localMachine_, "HKLM\\");
+  return state;
 }
 
 void MemoryRegistry::clearFailures() {

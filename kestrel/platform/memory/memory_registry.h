@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kestrel/platform/memory/fault_schedule.h"
 #include "kestrel/platform/registry.h"
 
 namespace kestrel::platform {
@@ -55,6 +56,13 @@ class MemoryRegistry : public Registry {
   void failKey(RegistryRoot root, std::string_view path, unsigned operations = key_operation::All);
   void failValueWrite(RegistryRoot root, std::string_view path, std::string_view name);
   void clearFailures();
+  // Counts this registry's failable operations and fails the one it is told to.
+  void setFaultSchedule(FaultSchedule* schedule) { faults_ = schedule; }
+
+  // Every value of both roots as the machine holds it (native paths), "HKCU\path\name" or
+  // "HKLM\path\name" mapped to its type and data, and every key ("HKCU\path\" -> "<key>"):
+  // the whole state a test compares.
+  std::map<std::string, std::string> snapshot() const;
 
  private:
   friend class MemoryRegistryKey;
@@ -63,11 +71,14 @@ class MemoryRegistry : public Registry {
   bool keyFails(RegistryRoot root, const std::vector<std::string>& parts, unsigned op) const;
   bool valueWriteFails(const Node* node, std::string_view name) const;
   bool deleteTree(RegistryRoot root, std::vector<std::string>& parts);
+  // Whether operations are being counted; the descriptions are only made then.
+  bool armed() const { return faults_ && faults_->armed(); }
 
   std::shared_ptr<Node> currentUser_;
   std::shared_ptr<Node> localMachine_;
   std::map<std::string, unsigned> keyFailures_;        // folded "root\path" -> operations
   std::map<std::string, bool> valueWriteFailures_;     // folded "root\path" + '\0' + name
+  FaultSchedule* faults_ = nullptr;
 };
 
 }  // namespace kestrel::platform

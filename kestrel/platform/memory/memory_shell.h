@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kestrel/platform/memory/fault_schedule.h"
 #include "kestrel/platform/memory/name_folding.h"
 #include "kestrel/platform/shell.h"
 
@@ -25,11 +26,14 @@ class MemoryShell : public Shell {
   using Program = std::function<ProgramRun(std::string_view parameters, std::uint32_t timeoutMs)>;
 
   void open(std::string_view file, std::string_view parameters = {}) override {
+    if (ScheduledFailure(faults_, "open", file)) return;
     calls_.push_back({std::string(file), std::string(parameters)});
   }
 
   ProgramRun openAndWait(std::string_view file, std::string_view parameters,
                          std::uint32_t timeoutMs) override {
+    if (ScheduledFailure(faults_, "openAndWait", file))
+      return {RunOutcome::NotStarted, 0};
     calls_.push_back({std::string(file), std::string(parameters)});
     auto it = programs_.find(foldName(file));
     if (it == programs_.end()) return {RunOutcome::NotStarted, 0};
@@ -42,10 +46,13 @@ class MemoryShell : public Shell {
   void setProgram(std::string_view file, Program program) {
     programs_[foldName(file)] = std::move(program);
   }
+  // Counts the programs opened and fails the one it is told to: the shell cannot start it.
+  void setFaultSchedule(FaultSchedule* schedule) { faults_ = schedule; }
 
  private:
   std::vector<ShellCall> calls_;
   std::map<std::string, Program> programs_;
+  FaultSchedule* faults_ = nullptr;
 };
 
 }  // namespace kestrel::platform

@@ -15,6 +15,7 @@
 
 #include "kestrel/configeditor/bench/sample_config.h"
 #include "kestrel/configeditor/config_editor_tab.h"
+#include "kestrel/e2e/win32/bench/bench_output.h"
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/platform/win32/win32_platform.h"
 #include "kestrel/ui/dispatch.h"
@@ -23,6 +24,9 @@
 #include "kestrel/ui/win32/win32_backend.h"
 
 using namespace kestrel;
+using bench::median;
+using bench::millis;
+using bench::print;
 
 namespace {
 
@@ -40,24 +44,6 @@ void pumpAndPaint(HWND window) {
     DispatchMessageW(&msg);
   }
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void print(const std::string& line) {
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
-            nullptr);
-}
-
-template <class F>
-double millis(F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace

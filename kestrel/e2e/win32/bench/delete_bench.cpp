@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "kestrel/e2e/win32/bench/bench_output.h"
 #include "kestrel/e2e/win32/driver/program.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/platform/win32/win32_file_system.h"
 #include "kestrel/repair/delete_files_by_mask.h"
 
 using namespace kestrel;
+
+using kestrel::bench::print;
 
 namespace {
 
@@ -22,12 +25,6 @@ double nowMs() {
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&counter);
   return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-void print(const std::string& line) {
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
-            nullptr);
 }
 
 // Runs the command interpreter with these arguments and waits for it to end.

@@ -19,11 +19,15 @@
 #include <tuple>
 #include <vector>
 
+#include "kestrel/e2e/win32/bench/bench_output.h"
 #include "kestrel/e2e/win32/driver/program.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/e2e/win32/driver/window_query.h"
 
 using namespace kestrel::e2e;
+
+using kestrel::bench::print;
+using kestrel::bench::median;
 
 namespace {
 
@@ -85,18 +89,6 @@ void keepDesktopUp() {
   HWND anchor = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"startup timer", WS_POPUP, 0, 0, 1, 1,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ShowWindow(anchor, SW_SHOWNOACTIVATE);
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-void print(const std::string& line) {
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
-            nullptr);
 }
 
 void printFigure(const Subject& subject, const char* figure, const std::vector<double>& millis) {

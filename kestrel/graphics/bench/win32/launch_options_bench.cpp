@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrel/e2e/win32/bench/bench_output.h"
 #include "kestrel/graphics/account_launch_options.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/platform/win32/wide.h"
@@ -20,6 +21,10 @@
 #include "kestrel/ui/headless/scripted_dialogs.h"
 
 using namespace kestrel;
+using bench::fixed;
+using bench::median;
+using bench::millis;
+using bench::print;
 
 namespace {
 
@@ -28,30 +33,6 @@ struct BenchSession : steam::Session {
   std::string steamFolder() const override { return folder; }
   std::string account() const override { return "boris_2fort"; }
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void print(const std::string& line) {
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
-            nullptr);
-}
-
-template <class F>
-double millis(F&& f) {
-  auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string fixed(double value) {
-  char text[32];
-  snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
 
 }  // namespace
 
