@@ -6,6 +6,7 @@
 
 #include "kestrel/platform/errors.h"
 #include "kestrel/repair/messages.h"
+#include "kestrel/steam/ascii.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/ui/control_table.h"
@@ -53,16 +54,8 @@ constexpr std::string_view kSteamExe = "Steam.exe";
 // Deleted in this order, each directly in the registry Steam folder.
 constexpr std::string_view kBlobFiles[] = {"AppUpdateStats.blob", "ClientRegistry.blob"};
 
-struct Branch {
-  RegistryRoot root;
-  const char* left;  // the report's line when the branch stays
-};
-// Registry steps 1 and 2: the machine's branch first.
+// Registry steps 1 and 2: the machine's branch first, then the current user's.
 constexpr std::string_view kValveBranch = "Software\\Valve";
-constexpr Branch kBranches[] = {
-    {RegistryRoot::LocalMachine, messages::kMachineBranchLeft},
-    {RegistryRoot::CurrentUser, messages::kUserBranchLeft},
-};
 constexpr std::string_view kSteamKey = "Software\\Valve\\Steam";
 constexpr std::string_view kLanguageValue = "language";
 
@@ -144,16 +137,44 @@ std::vector<std::string> SteamRepair::DeleteBlobFiles() {
 std::vector<std::string> SteamRepair::CleanRegistry() {
   platform::Registry& registry = platform_.registry;
   std::vector<std::string> left;
-  for (const Branch& branch : kBranches) {
-    if (!registry.keyExists(branch.root, kValveBranch)) continue;
-    registry.deleteKeyTree(branch.root, kValveBranch);
-    if (registry.keyExists(branch.root, kValveBranch)) left.emplace_back(branch.left);
+  if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch)) {
+    registry.deleteKeyTree(RegistryRoot::LocalMachine, kValveBranch);
+    if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch))
+      left.emplace_back(messages::kMachineBranchLeft);
   }
+  if (!ClearUserBranch()) left.emplace_back(messages::kUserBranchLeft);
   const std::string language = ChosenLanguage();
   auto key = registry.openOrCreate(RegistryRoot::CurrentUser, kSteamKey);
   if (!key) throw platform::RegistryError::setFailed(kLanguageValue);
   key->writeString(kLanguageValue, language);
   return left;
+}
+
+// The current user's branch ends as if deleted whole and Steam's key made anew with only its
+// language, but Steam's key and its "language" are never taken away: a write of the language
+// that then fails leaves the old one, never none. True when nothing else is left.
+bool SteamRepair::ClearUserBranch() {
+  platform::Registry& registry = platform_.registry;
+  constexpr RegistryRoot user = RegistryRoot::CurrentUser;
+  if (!registry.keyExists(user, kValveBranch)) return true;
+  bool cleared = true;
+  // Empties a key but for the sub-key and the value it keeps (none when empty).
+  auto empty = [&](std::string_view path, std::string_view keepKey, std::string_view keepValue) {
+    auto key = registry.openOrCreate(user, path);
+    if (!key) return false;
+    for (const std::string& name : key->subKeyNames()) {
+      if (steam::AsciiUpper(name) == steam::AsciiUpper(keepKey)) continue;
+      cleared &= registry.deleteKeyTree(user, std::string(path) + "\\" + name);
+    }
+    for (const std::string& name : key->valueNames()) {
+      if (!keepValue.empty() && steam::AsciiUpper(name) == steam::AsciiUpper(keepValue)) continue;
+      cleared &= key->deleteValue(name);
+    }
+    return true;
+  };
+  cleared &= empty(kValveBranch, "Steam", "");
+  if (registry.keyExists(user, kSteamKey)) cleared &= empty(kSteamKey, "", kLanguageValue);
+  return cleared;
 }
 
 std::string SteamRepair::ChosenLanguage() {

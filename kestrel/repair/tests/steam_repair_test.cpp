@@ -234,19 +234,24 @@ TEST_F(SteamRepairTest, RussianByDefault) {
 TEST_F(SteamRepairTest, NoLanguageChosenWarnsBetweenClearingAndWritingAndGivesEnglish) {
   choose(false, true);
   language().setSelectedIndex(-1);  // cannot happen through the window
-  bool userBranchGoneAtWarning = false, languageWrittenAtWarning = true;
+  // At the warning the branch is cleared but for the language, which still holds the old one.
+  bool userBranchClearedAtWarning = false;
+  std::string languageAtWarning;
   dialogs.onShow = [&](const std::string& text) {
     if (text != kWrongLanguage.text) return;
-    userBranchGoneAtWarning =
-        !platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve");
-    languageWrittenAtWarning =
-        platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+    auto& r = platform.registry;
+    userBranchClearedAtWarning =
+        r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve") == Names{"Steam"} &&
+        r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam").empty() &&
+        r.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam") == Names{"language"};
+    languageAtWarning = r.openReadOnly(RegistryRoot::CurrentUser, "Software\\Valve\\Steam")
+                            ->readString("language");
   };
   dialogs.answer({Answer::Yes});
   execute();
   EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kWrongLanguage, kDone}));
-  EXPECT_TRUE(userBranchGoneAtWarning);
-  EXPECT_FALSE(languageWrittenAtWarning);
+  EXPECT_TRUE(userBranchClearedAtWarning);
+  EXPECT_EQ(languageAtWarning, "german");
   expectRegistryCleared("english");
 }
 
@@ -371,13 +376,28 @@ TEST_F(SteamRepairTest, BlobsGoFromTheRegistrysFolderNotFromThePathSwitchs) {
 }
 
 TEST_F(SteamRepairTest, ALanguageThatCannotBeWrittenEndsTheRepairWithTheErrorAndKestrelStays) {
-  platform.registry.failKey(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
-                            platform::key_operation::Create);
+  platform.registry.failValueWrite(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
+                                   "language");
   choose(false, true);
   dialogs.answer({Answer::Yes});
   execute();
   EXPECT_EQ(dialogs.shown(), (Records{kQuestion, ui::errorBox("Failed to set data for 'language'")}));
   EXPECT_EQ(endRequests, 0);
+  // The rest is cleared, and Steam keeps the language it had rather than none.
+  EXPECT_EQ(platform.registry.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
+            Names{"language"});
+  EXPECT_EQ(platform.registry.openReadOnly(RegistryRoot::CurrentUser, "Software\\Valve\\Steam")
+                ->readString("language"),
+            "german");
+}
+
+TEST_F(SteamRepairTest, WithoutSteamsKeyUnderTheUserTheLanguageKeyIsMade) {
+  platform.registry.deleteKeyTree(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+  choose(false, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  expectRegistryCleared("russian");
 }
 
 }  // namespace
