@@ -122,8 +122,7 @@ TEST_F(RepairTabTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNotSu
   expectDialog("Confirm", "Вы уверены, что хотите удалить все файлы конфигурации?", L"Yes");
   expectDialog("Warning",
                "Внимание! Не удалось просмотреть папку «" + utf8(folder) +
-                   "»: The process cannot access the file because it is being used by another "
-                   "process. Файлы из неё не удалены.",
+                   "»: Sharing violation. Файлы из неё не удалены.",  // Wine's wording
                L"OK");
   CloseHandle(holder);
   EXPECT_EQ(namesIn(kConfigs), Names{L"autoexec.cfg"});

@@ -158,7 +158,9 @@ class Win32World : public ContractWorld {
     if (handle == INVALID_HANDLE_VALUE)
       throw std::runtime_error("cannot open a test folder: " + win32::errorText(GetLastError()));
     held_.push_back(handle);
-    return "The process cannot access the file because it is being used by another process.";
+    return replacesProtectedFiles()  // Wine, whose texts are shorter
+               ? "Sharing violation."
+               : "The process cannot access the file because it is being used by another process.";
   }
 
   std::uint32_t startSteam() override {

@@ -34,13 +34,15 @@ class FileHandle {
 DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
 
 // The errors of a listing that mean there is nothing to list: no such folder (or a file where
-// a folder should be), no such drive or share, no matching name.
+// a folder should be, which Wine calls an invalid name), a name no folder can have, no such
+// drive or share, no matching name.
 bool namesNothing(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_NO_MORE_FILES:
     case ERROR_DIRECTORY:
+    case ERROR_INVALID_NAME:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
