@@ -157,24 +157,26 @@ bool SteamRepair::ClearUserBranch() {
   platform::Registry& registry = platform_.registry;
   constexpr RegistryRoot user = RegistryRoot::CurrentUser;
   if (!registry.keyExists(user, kValveBranch)) return true;
-  bool cleared = true;
-  // Empties a key but for the sub-key and the value it keeps (none when empty).
+  // Empties a key but for the sub-key and the value it keeps (none when empty); true when
+  // all the rest went.
   auto empty = [&](std::string_view path, std::string_view keepKey, std::string_view keepValue) {
     auto key = registry.openOrCreate(user, path);
     if (!key) return false;
+    bool gone = true;
     for (const std::string& name : key->subKeyNames()) {
       if (steam::AsciiUpper(name) == steam::AsciiUpper(keepKey)) continue;
-      cleared &= registry.deleteKeyTree(user, std::string(path) + "\\" + name);
+      if (!registry.deleteKeyTree(user, std::string(path) + "\\" + name)) gone = false;
     }
     for (const std::string& name : key->valueNames()) {
       if (!keepValue.empty() && steam::AsciiUpper(name) == steam::AsciiUpper(keepValue)) continue;
-      cleared &= key->deleteValue(name);
+      if (!key->deleteValue(name)) gone = false;
     }
-    return true;
+    return gone;
   };
-  cleared &= empty(kValveBranch, "Steam", "");
-  if (registry.keyExists(user, kSteamKey)) cleared &= empty(kSteamKey, "", kLanguageValue);
-  return cleared;
+  const bool branchCleared = empty(kValveBranch, "Steam", "");
+  const bool steamCleared =
+      !registry.keyExists(user, kSteamKey) || empty(kSteamKey, "", kLanguageValue);
+  return branchCleared && steamCleared;
 }
 
 std::string SteamRepair::ChosenLanguage() {
