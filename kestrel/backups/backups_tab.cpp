@@ -1,6 +1,5 @@
 #include "kestrel/backups/backups_tab.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,18 +14,6 @@
 namespace kestrel::backups {
 
 using ui::MessageKind;
-
-namespace {
-
-// The set a registry button belongs to.
-const RegistryBackupSet& setOf(std::string_view button) {
-  for (const RegistryBackupSet& set : registryBackupSets()) {
-    if (set.createButton == button || (set.restorable && set.restoreButton == button)) return set;
-  }
-  throw std::logic_error("no registry backup set for " + std::string(button));
-}
-
-}  // namespace
 
 struct BackupsTab::Impl {
   platform::Platform platform;
@@ -48,9 +35,6 @@ struct BackupsTab::Impl {
     }
     return &list().items()[static_cast<size_t>(list().selectedIndex())];
   }
-
-  void exportSet(std::string_view button) { ExportRegistrySet(platform, dialogs, setOf(button)); }
-  void importSet(std::string_view button) { ImportRegistrySet(platform, dialogs, setOf(button)); }
 };
 
 BackupsTab::BackupsTab(ui::TabSheet& sheet, platform::Platform platform,
@@ -61,16 +45,23 @@ BackupsTab::BackupsTab(ui::TabSheet& sheet, platform::Platform platform,
       {"BU_RestoreBUp", &BackupsTab::BU_RestoreBUpClick},
       {"BU_RemoveBUp", &BackupsTab::BU_RemoveBUpClick},
       {"BU_OpenBUDir", &BackupsTab::BU_OpenBUDirClick},
-      {"BU_BKUP_TF2", &BackupsTab::BU_BKUP_TF2Click},
-      {"BU_BKUP_SRC", &BackupsTab::BU_BKUP_SRCClick},
-      {"BU_BKUP_STM", &BackupsTab::BU_BKUP_STMClick},
-      {"BU_REST_TF2", &BackupsTab::BU_REST_TF2Click},
-      {"BU_REST_SRC", &BackupsTab::BU_REST_SRCClick},
   };
   for (auto [name, handler] : handlers) {
     impl_->controls.get<ui::Button>(name).onClick = [this, handler = handler] {
       (this->*handler)();
     };
+  }
+  // The registry buttons, as the table of sets names them.
+  Impl& t = *impl_;
+  for (const RegistryBackupSet& set : registryBackupSets()) {
+    t.controls.get<ui::Button>(std::string(set.createButton)).onClick = [&t, &set] {
+      ExportRegistrySet(t.platform, t.dialogs, set);
+    };
+    if (set.restorable()) {
+      t.controls.get<ui::Button>(std::string(set.restoreButton)).onClick = [&t, &set] {
+        ImportRegistrySet(t.platform, t.dialogs, set);
+      };
+    }
   }
 }
 
@@ -101,9 +92,12 @@ void BackupsTab::BU_RestoreBUpClick() {
   if (!game) return;
   if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::RestoreQuestion(name))) return;
   const std::string target = game->configFolder() + RestoredConfigName(name);
-  if (t.platform.files.copyFile(BackupFolder(t.platform.environment) + name, target)) {
-    ui::tell(t.dialogs, MessageKind::Information, messages::kRestored);
+  if (!t.platform.files.copyFile(BackupFolder(t.platform.environment) + name, target)) {
+    ui::tell(t.dialogs, MessageKind::Error,
+             messages::NotRestored(name, target, t.platform.files.copyOrDeleteFailure()));
+    return;
   }
+  ui::tell(t.dialogs, MessageKind::Information, messages::kRestored);
 }
 
 void BackupsTab::BU_RemoveBUpClick() {
@@ -112,8 +106,13 @@ void BackupsTab::BU_RemoveBUpClick() {
   if (!chosen) return;
   const std::string name = *chosen;
   if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::RemoveQuestion(name))) return;
-  t.platform.files.deleteFile(BackupFolder(t.platform.environment) + name);
-  // The line goes whether or not the file did; the next refresh shows a file that stayed.
+  const std::string path = BackupFolder(t.platform.environment) + name;
+  // The list stays true to the folder: a backup that is still there keeps its line.
+  if (!t.platform.files.deleteFile(path) && t.platform.files.fileExists(path)) {
+    ui::tell(t.dialogs, MessageKind::Error,
+             messages::NotRemoved(name, t.platform.files.copyOrDeleteFailure()));
+    return;
+  }
   std::vector<std::string> names = t.list().items();
   names.erase(names.begin() + t.list().selectedIndex());
   t.list().setItems(std::move(names));
@@ -122,11 +121,5 @@ void BackupsTab::BU_RemoveBUpClick() {
 void BackupsTab::BU_OpenBUDirClick() {
   impl_->platform.shell.open(BackupFolder(impl_->platform.environment));
 }
-
-void BackupsTab::BU_BKUP_TF2Click() { impl_->exportSet("BU_BKUP_TF2"); }
-void BackupsTab::BU_BKUP_SRCClick() { impl_->exportSet("BU_BKUP_SRC"); }
-void BackupsTab::BU_BKUP_STMClick() { impl_->exportSet("BU_BKUP_STM"); }
-void BackupsTab::BU_REST_TF2Click() { impl_->importSet("BU_REST_TF2"); }
-void BackupsTab::BU_REST_SRCClick() { impl_->importSet("BU_REST_SRC"); }
 
 }  // namespace kestrel::backups

@@ -26,12 +26,8 @@ class BackupsTab {
   void BU_RemoveBUpClick();
   void BU_OpenBUDirClick();
 
-  // Registry backups.
-  void BU_BKUP_TF2Click();
-  void BU_BKUP_SRCClick();
-  void BU_BKUP_STMClick();
-  void BU_REST_TF2Click();
-  void BU_REST_SRCClick();
+  // The registry buttons export and import the sets of registryBackupSets() they are named
+  // with there.
 
  private:
   struct Impl;

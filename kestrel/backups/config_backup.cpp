@@ -17,17 +17,41 @@ std::string BackupStamp(const platform::LocalDateTime& date, const platform::Loc
          std::to_string(time.hour) + std::to_string(time.minute) + std::to_string(time.second);
 }
 
-std::string NewBackupPath(platform::Platform platform, std::string_view name) {
+namespace {
+
+struct PreparedBackup {
+  std::string path;
+  bool foldersReady = true;  // false when a missing folder could not be made
+};
+
+PreparedBackup PrepareBackup(platform::Platform platform, std::string_view name) {
   // The date and the time are two readings, as the stamp has always been made.
   const platform::LocalDateTime date = platform.clock.now();
   const platform::LocalDateTime time = platform.clock.now();
 
+  PreparedBackup prepared;
   const std::string folder = BackupFolder(platform.environment);
   if (!platform.files.directoryExists(folder)) {
-    platform.files.createDirectory(folder);
-    platform.files.createDirectory(RegistryBackupFolder(platform.environment));
+    prepared.foldersReady =
+        platform.files.createDirectory(folder) &&
+        platform.files.createDirectory(RegistryBackupFolder(platform.environment));
   }
-  return folder + std::string(name) + "." + BackupStamp(date, time);
+  // The stamp repeats (1 December and 11 February, 01:11:05 and 11:01:05 give the same digits):
+  // a name already taken gets a suffix, so no backup ever replaces another. The suffix has no
+  // dot, so the restore still takes out everything from the stamp's dot on.
+  const std::string stamped = folder + std::string(name) + "." + BackupStamp(date, time);
+  prepared.path = stamped;
+  for (int n = 2; platform.files.fileExists(prepared.path) ||
+                  platform.files.directoryExists(prepared.path);
+       ++n)
+    prepared.path = stamped + "-" + std::to_string(n);
+  return prepared;
+}
+
+}  // namespace
+
+std::string NewBackupPath(platform::Platform platform, std::string_view name) {
+  return PrepareBackup(platform, name).path;
 }
 
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
@@ -37,8 +61,11 @@ BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session
   if (!game.found()) return BackupOutcome::NothingToBackUp;
   const std::string source = game.configFolder() + std::string(name);
   if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
-  const std::string target = NewBackupPath(platform, name);
-  return platform.files.copyFile(source, target) ? BackupOutcome::Copied : BackupOutcome::Failed;
+  // A backup folder without its Registry sub-folder is not what was asked for: failed.
+  const PreparedBackup backup = PrepareBackup(platform, name);
+  if (!backup.foldersReady) return BackupOutcome::Failed;
+  return platform.files.copyFile(source, backup.path) ? BackupOutcome::Copied
+                                                      : BackupOutcome::Failed;
 }
 
 std::string RestoredConfigName(std::string_view backupName) {

@@ -25,12 +25,16 @@ enum class BackupOutcome {
 };
 
 // Where a new backup of a file called `name` goes: the backup folder + name + "." + stamp of
-// now. Makes the backup folder, and its Registry sub-folder, when the backup folder is missing.
+// now, or, when that name is taken, the first of it + "-2", "-3"... that is free. Makes the
+// backup folder, and its Registry sub-folder, when the backup folder is missing.
 std::string NewBackupPath(platform::Platform platform, std::string_view name);
 
 // Copies `name` from the game config folder (of the current account, on the Steam folder fixed
-// at start-up) into the backup folder as NewBackupPath names it, replacing a backup of the
-// same name. Nothing to back up when the game is in no library. Shows nothing; a caller that
+// at start-up) into the backup folder as NewBackupPath names it, beside every earlier backup.
+// Nothing to back up when the game is in no library. Failed, and nothing copied, when a
+// missing backup folder or its Registry sub-folder could not be made. Throws, as FindGameFolder
+// does, when one of Steam's files cannot be read: the caller then stops with the platform's
+// error. Shows nothing; a caller that
 // is about to overwrite the file stops on Failed.
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
                                std::string_view name);

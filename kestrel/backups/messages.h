@@ -1,24 +1,9 @@
 #pragma once
-// The texts of the dialogs of the tabs "FPS-конфиги" and "Резервные копии".
+// The texts of the dialogs of the tab "Резервные копии".
 #include <string>
 #include <string_view>
 
 namespace kestrel::backups::messages {
-
-// FPS configs.
-inline constexpr char kFieldsMissing[] = "Вы не заполнили требуемые поля! Убедитесь, что Вы выбрали Ваш логин Steam из списка и нужный конфиг и повторите попытку.";
-inline constexpr char kInstallQuestion[] = "Вы уверены что хотите установить этот конфиг?";
-inline constexpr char kInstalled[] = "Конфиг был успешно установлен!";
-inline constexpr char kInstallFailed[] = "Произошла критическая ошибка: невозможно установить выбранный конфиг!";
-inline constexpr char kUninstallQuestion[] = "Вы уверены что хотите удалить конфиг?";
-inline constexpr char kUninstalled[] = "Конфиг был успешно удалён!";
-// After a successful install, when the game runs another autoexec.cfg (`file`, its full path)
-// in place of the installed one.
-inline std::string InstalledButShadowed(std::string_view file) {
-  return "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она загрузит "
-         "файл " + std::string(file) + ". Удалите или переименуйте этот файл, чтобы установленный "
-         "конфиг начал действовать.";
-}
 
 // Config backups.
 inline constexpr char kNothingToRestore[] = "Список резервных копий пуст. Восстанавливать нечего!";
@@ -32,6 +17,19 @@ inline std::string RestoreQuestion(std::string_view name) {
 }
 inline std::string RemoveQuestion(std::string_view name) {
   return "Вы уверены, что хотите удалить файл резервной копии " + std::string(name) + "?";
+}
+// A restore or removal the system refused, with the system's own reason (when it gave one).
+inline std::string WithReason(std::string text, std::string_view reason) {
+  return reason.empty() ? text + "." : text + ": " + std::string(reason);
+}
+inline std::string NotRestored(std::string_view name, std::string_view target,
+                               std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) + " не был восстановлен в " +
+                        std::string(target),
+                    reason);
+}
+inline std::string NotRemoved(std::string_view name, std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) + " не был удалён", reason);
 }
 
 // Registry backups.

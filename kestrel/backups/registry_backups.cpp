@@ -9,8 +9,6 @@ namespace {
 
 using ui::MessageKind;
 
-constexpr char kRegistryEditor[] = "regedit.exe";
-
 std::string BackupFile(platform::Environment& environment, const RegistryBackupSet& set) {
   return RegistryBackupFolder(environment) + std::string(set.fileName);
 }
@@ -30,16 +28,19 @@ void MakeRegistryBackupFolder(platform::Platform platform) {
 }  // namespace
 
 const std::vector<RegistryBackupSet>& registryBackupSets() {
-  // create button, restore button, restorable, file, branch
+  // file, branch, create button, restore button
   static const std::vector<RegistryBackupSet> sets = {
-      {"BU_BKUP_TF2", "BU_REST_TF2", true, "TF2_Options.reg",
-       "HKEY_CURRENT_USER\\Software\\Valve\\Source\\tf\\Settings"},
-      {"BU_BKUP_SRC", "BU_REST_SRC", true, "SourceGames_Options.reg",
-       "HKEY_CURRENT_USER\\Software\\Valve\\Source"},
-      {"BU_BKUP_STM", "BU_REST_STM", false, "Steam_BackUp.reg",
-       "HKEY_CURRENT_USER\\Software\\Valve"},
+      {"TF2_Options.reg", "HKEY_CURRENT_USER\\Software\\Valve\\Source\\tf\\Settings",
+       "BU_BKUP_TF2", "BU_REST_TF2"},
+      {"SourceGames_Options.reg", "HKEY_CURRENT_USER\\Software\\Valve\\Source",
+       "BU_BKUP_SRC", "BU_REST_SRC"},
+      {"Steam_BackUp.reg", "HKEY_CURRENT_USER\\Software\\Valve", "BU_BKUP_STM", ""},
   };
   return sets;
+}
+
+std::string RegistryEditor(platform::Environment& environment) {
+  return environment.windowsFolder() + "regedit.exe";
 }
 
 std::string ExportParameters(platform::Environment& environment, const RegistryBackupSet& set) {
@@ -58,8 +59,10 @@ void ExportRegistrySet(platform::Platform platform, ui::Dialogs& dialogs,
   // A file left from an earlier export must not pass for this one: it counts only when it
   // was not there before or has been written since.
   const auto before = platform.files.lastWriteTime(file);
-  const platform::ProgramRun run = platform.shell.openAndWait(
-      kRegistryEditor, ExportParameters(platform.environment, set), kRegistryEditorPatienceMs);
+  const platform::ProgramRun run =
+      platform.shell.openAndWait(RegistryEditor(platform.environment),
+                                 ExportParameters(platform.environment, set),
+                                 kRegistryEditorPatienceMs);
   const auto after = platform.files.lastWriteTime(file);
   if (EndedWell(run) && after && (!before || *after != *before)) {
     ui::tell(dialogs, MessageKind::Information, messages::Exported(set.fileName));
@@ -75,8 +78,10 @@ void ImportRegistrySet(platform::Platform platform, ui::Dialogs& dialogs,
     return;
   }
   if (!ui::ask(dialogs, MessageKind::Confirmation, messages::kImportQuestion)) return;
-  const platform::ProgramRun run = platform.shell.openAndWait(
-      kRegistryEditor, ImportParameters(platform.environment, set), kRegistryEditorPatienceMs);
+  const platform::ProgramRun run =
+      platform.shell.openAndWait(RegistryEditor(platform.environment),
+                                 ImportParameters(platform.environment, set),
+                                 kRegistryEditorPatienceMs);
   if (EndedWell(run)) {
     ui::tell(dialogs, MessageKind::Information, messages::Imported(set.fileName));
   } else {

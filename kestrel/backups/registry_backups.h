@@ -11,16 +11,23 @@
 
 namespace kestrel::backups {
 
+// A set is named here once, with its file, its branch and the buttons that export and import
+// it.
 struct RegistryBackupSet {
-  std::string_view createButton;
-  std::string_view restoreButton;  // the Steam set's button stays disabled
-  bool restorable;
   std::string_view fileName;
   std::string_view branch;
+  std::string_view createButton;
+  std::string_view restoreButton;  // empty: the set is not imported (its button stays disabled)
+
+  bool restorable() const { return !restoreButton.empty(); }
 };
 
 // The game's video settings, the settings of all Source games, all of Steam's.
 const std::vector<RegistryBackupSet>& registryBackupSets();
+
+// The registry editor, by its full path in the Windows folder: a program of that name
+// elsewhere on the shell's search path is never the one started.
+std::string RegistryEditor(platform::Environment& environment);
 
 // How long an operation waits for the registry editor before it gives up confirming.
 inline constexpr std::uint32_t kRegistryEditorPatienceMs = 30000;

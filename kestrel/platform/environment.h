@@ -11,6 +11,9 @@ class Environment {
   virtual std::string programFolder() = 0;
   // The whole command line as the system hands it over, program name first.
   virtual std::string commandLine() = 0;
+  // The system's Windows folder, where its own programs lie ("C:\Windows\"), ending in a
+  // backslash.
+  virtual std::string windowsFolder() = 0;
 };
 
 }  // namespace kestrel::platform

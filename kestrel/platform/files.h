@@ -49,6 +49,9 @@ class FileSystem {
   virtual bool deleteFile(std::string_view path) = 0;
   // False when the folder could not be made (it exists, or its parent does not).
   virtual bool createDirectory(std::string_view path) = 0;
+  // The platform's own text for why the latest copyFile or deleteFile failed, for the user to
+  // read ("Access is denied."); empty when it succeeded.
+  virtual std::string copyOrDeleteFailure() = 0;
 
   // Text files hold bytes that pass unchanged. A line ends at LF or CR LF; a last line without
   // a break counts. Failures throw FileError with the platform's text.

@@ -25,8 +25,10 @@ class ConfigEditorTab;
 namespace kestrel::repair {
 class RepairTab;
 }
-namespace kestrel::backups {
+namespace kestrel::fps {
 class FpsConfigTab;
+}
+namespace kestrel::backups {
 class BackupsTab;
 }
 
@@ -86,7 +88,7 @@ class TMWindow : public steam::Session {
   std::unique_ptr<graphics::GraphicsTab> graphicsTab_;
   std::unique_ptr<configeditor::ConfigEditorTab> configEditorTab_;
   std::unique_ptr<repair::RepairTab> repairTab_;
-  std::unique_ptr<backups::FpsConfigTab> fpsConfigTab_;
+  std::unique_ptr<fps::FpsConfigTab> fpsConfigTab_;
   std::unique_ptr<backups::BackupsTab> backupsTab_;
 
   std::string steamFolder_;

@@ -1,8 +1,8 @@
 #include "kestrel/shell/main_window.h"
 
 #include "kestrel/backups/backups_tab.h"
-#include "kestrel/backups/fps_tab.h"
 #include "kestrel/configeditor/config_editor_tab.h"
+#include "kestrel/fps/fps_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/repair/repair_tab.h"
 #include "kestrel/shell/version.h"
@@ -80,7 +80,7 @@ void TMWindow::BuildPages() {
   repairTab_ = std::make_unique<repair::RepairTab>(*sheets[kProblemSolverPage], platform_, dialogs_,
                                                    *this, [this] { backend_.quit(); });
   installInfo_ = std::make_unique<SteamInstallInfo>(*sheets[kProblemSolverPage]);
-  fpsConfigTab_ = std::make_unique<backups::FpsConfigTab>(*sheets[kFpsConfigPage], platform_,
+  fpsConfigTab_ = std::make_unique<fps::FpsConfigTab>(*sheets[kFpsConfigPage], platform_,
                                                           *this, dialogs_);
   backupsTab_ = std::make_unique<backups::BackupsTab>(*sheets[kBackupsPage], platform_, *this,
                                                       dialogs_);

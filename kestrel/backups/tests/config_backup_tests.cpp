@@ -56,18 +56,40 @@ TEST_F(ConfigBackupTest, ReadsTheClockTwiceForDateAndTime) {
   EXPECT_TRUE(platform.files.fileExists("C:\\Kestrel\\BackUps\\autoexec.cfg.2322010000"));
 }
 
-TEST_F(ConfigBackupTest, ASecondBackupOfTheSameNameReplacesTheFirst) {
-  platform.files.addFile(kConfigs + "config.cfg", "first");
-  platform.clock.set({2010, 2, 11, 10, 0, 0});
-  ASSERT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
-  platform.files.addFile(kConfigs + "config.cfg", "second");
-  platform.clock.set({2010, 12, 1, 10, 0, 0});  // the same stamp, 11220101000
+TEST_F(ConfigBackupTest, ABackupWhoseNameIsTakenGetsASuffixAndReplacesNone) {
+  // 5 March 2010 at 01:11:05 and at 11:01:05 both give the stamp 5320101115; a third backup
+  // within the second of the second one gives it again.
+  const struct {
+    LocalDateTime when;
+    const char* content;
+  } backups[] = {
+      {{2010, 3, 5, 1, 11, 5}, "at 01:11:05"},
+      {{2010, 3, 5, 11, 1, 5}, "at 11:01:05"},
+      {{2010, 3, 5, 11, 1, 5}, "at 11:01:05, edited"},
+  };
+  for (const auto& b : backups) {
+    platform.files.addFile(kConfigs + "autoexec.cfg", b.content);
+    platform.clock.set(b.when);
+    ASSERT_EQ(backUp("autoexec.cfg"), BackupOutcome::Copied) << b.content;
+  }
+
+  EXPECT_EQ(platform.files.contents(kBackups + "autoexec.cfg.5320101115"), "at 01:11:05");
+  EXPECT_EQ(platform.files.contents(kBackups + "autoexec.cfg.5320101115-2"), "at 11:01:05");
+  EXPECT_EQ(platform.files.contents(kBackups + "autoexec.cfg.5320101115-3"),
+            "at 11:01:05, edited");
+}
+
+TEST_F(ConfigBackupTest, ASuffixTakenByAnotherFileOrAFolderIsPassedOver) {
+  platform.files.addFile(kConfigs + "config.cfg", "new");
+  platform.files.addFile(kBackups + "config.cfg.532010973", "older");
+  platform.files.addFolder(kBackups + "config.cfg.532010973-2");
+  platform.files.addFile(kBackups + "CONFIG.CFG.532010973-3", "a user's copy");
+  platform.clock.set({2010, 3, 5, 9, 7, 3});
 
   EXPECT_EQ(backUp("config.cfg"), BackupOutcome::Copied);
-  EXPECT_EQ(platform.files.contents("C:\\Kestrel\\BackUps\\config.cfg.11220101000"), "second");
-  auto listing = platform.files.list("C:\\Kestrel\\BackUps\\config.cfg.*");
-  ASSERT_TRUE(listing);
-  EXPECT_EQ(listing->size(), 1u);
+  EXPECT_EQ(platform.files.contents(kBackups + "config.cfg.532010973-4"), "new");
+  EXPECT_EQ(platform.files.contents(kBackups + "config.cfg.532010973"), "older");
+  EXPECT_EQ(platform.files.contents(kBackups + "CONFIG.CFG.532010973-3"), "a user's copy");
 }
 
 TEST_F(ConfigBackupTest, AMissingConfigIsNothingToBackUpAndCreatesNoFolder) {
@@ -120,6 +142,8 @@ TEST(RestoredConfigName, TheExtensionIsTakenOutWhereItsTextFirstOccurs) {
   } cases[] = {
       {"autoexec.cfg.2322010231645", "autoexec.cfg"},
       {"config.cfg.532010973", "config.cfg"},
+      {"autoexec.cfg.5320101115-2", "autoexec.cfg"},
+      {"autoexec.cfg.5320101115-12", "autoexec.cfg"},
       {"x.12.1", "x2.1"},
       {"notes", "notes"},
       {"a.b", "a"},

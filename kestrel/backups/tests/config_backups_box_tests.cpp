@@ -106,14 +106,33 @@ TEST_F(ConfigBackupsBoxTest, RestoreGoesToTheSteamFolderFixedAtStartUp) {
   EXPECT_FALSE(platform.files.fileExists(kConfigs + "x2.1"));
 }
 
-TEST_F(ConfigBackupsBoxTest, ARestoreThatCannotCopySaysNothingMore) {
-  platform.files.addFile(kConfigs + "config.cfg", "kept", ReadOnly);
+TEST_F(ConfigBackupsBoxTest, ARestoreThatCannotCopyIsAnErrorWithTheSystemsText) {
+  platform.files.addFile(kConfigs + "config.cfg", "kept", Archive | ReadOnly);
   listAndChoose({"config.cfg.1"}, 0);
   dialogs.answer({Answer::Yes});
   click("BU_RestoreBUp");
 
-  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation,
+                                  "Вы уверены, что хотите восстановить файл резервной копии "
+                                  "config.cfg.1?"),
+                         error("Файл резервной копии config.cfg.1 не был восстановлен в " +
+                               kConfigs + "config.cfg: Access is denied.")}));
   EXPECT_EQ(platform.files.contents(kConfigs + "config.cfg"), "kept");
+  EXPECT_EQ(list().items(), (Names{"config.cfg.1"}));
+}
+
+TEST_F(ConfigBackupsBoxTest, ARestoreOfABackupGoneSinceTheRefreshIsAnError) {
+  listAndChoose({"config.cfg.1"}, 0);
+  platform.files.deleteFile(kBackups + "config.cfg.1");
+  dialogs.answer({Answer::Yes});
+  click("BU_RestoreBUp");
+
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1],
+            error("Файл резервной копии config.cfg.1 не был восстановлен в " + kConfigs +
+                  "config.cfg: The system cannot find the file specified."));
+  EXPECT_FALSE(platform.files.fileExists(kConfigs + "config.cfg"));
 }
 
 TEST_F(ConfigBackupsBoxTest, RemovalAsksThenDeletesAndTakesTheLineOut) {
@@ -131,18 +150,32 @@ TEST_F(ConfigBackupsBoxTest, RemovalAsksThenDeletesAndTakesTheLineOut) {
   EXPECT_FALSE(platform.files.fileExists(kBackups + "b.cfg.2"));
 }
 
-TEST_F(ConfigBackupsBoxTest, AReadOnlyBackupLeavesTheListButStaysAndComesBackOnRefresh) {
+TEST_F(ConfigBackupsBoxTest, ABackupThatCannotBeRemovedIsAnErrorAndKeepsItsLine) {
+  platform.files.addFile(kBackups + "a.cfg.1", "a");
   platform.files.addFile(kBackups + "config.cfg.1", "locked", Archive | ReadOnly);
   refresh();
-  list().choose(0);
+  list().choose(1);
   dialogs.answer({Answer::Yes});
   click("BU_RemoveBUp");
 
-  EXPECT_TRUE(list().items().empty());
-  EXPECT_TRUE(platform.files.fileExists(kBackups + "config.cfg.1"));
-  EXPECT_EQ(dialogs.shown().size(), 1u) << "no message after the question";
-  refresh();
-  EXPECT_EQ(list().items(), (Names{"config.cfg.1"}));
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation,
+                                  "Вы уверены, что хотите удалить файл резервной копии "
+                                  "config.cfg.1?"),
+                         error("Файл резервной копии config.cfg.1 не был удалён: Access is "
+                               "denied.")}));
+  EXPECT_EQ(platform.files.contents(kBackups + "config.cfg.1"), "locked");
+  EXPECT_EQ(list().items(), (Names{"a.cfg.1", "config.cfg.1"}));
+}
+
+TEST_F(ConfigBackupsBoxTest, ABackupGoneSinceTheRefreshLeavesTheListSilently) {
+  listAndChoose({"a.cfg.1", "b.cfg.2"}, 0);
+  platform.files.deleteFile(kBackups + "a.cfg.1");
+  dialogs.answer({Answer::Yes});
+  click("BU_RemoveBUp");
+
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "only the question";
+  EXPECT_EQ(list().items(), (Names{"b.cfg.2"}));
 }
 
 TEST_F(ConfigBackupsBoxTest, TheFolderButtonOpensTheBackupFolderInTheShell) {

@@ -14,6 +14,8 @@ const char kExportQuestion[] = "Создать резервную копию?";
 const char kImportQuestion[] = "Восстановить резервную копию реестра?";
 const char kImportFileMissing[] = "Нечего восстанавливать! Файл резервной копии не существует!";
 const std::string kRegistryBackups = kBackups + "Registry\\";
+// The editor in the Windows folder of the in-memory system.
+const char kRegistryEditor[] = "C:\\Windows\\regedit.exe";
 
 class RegistryBackupsTest : public ::testing::Test, public TabRig<BackupsTab> {
  protected:
@@ -22,7 +24,7 @@ class RegistryBackupsTest : public ::testing::Test, public TabRig<BackupsTab> {
   // The registry editor the shell starts: it ends as told and, when told to, writes the file
   // named in quotes in its parameters, as an export does.
   void editorEnds(ProgramRun run, bool writesFile) {
-    platform.shell.setProgram("regedit.exe", [this, run, writesFile](std::string_view parameters,
+    platform.shell.setProgram(kRegistryEditor, [this, run, writesFile](std::string_view parameters,
                                                                      std::uint32_t timeoutMs) {
       waitedMs = timeoutMs;
       if (writesFile) {
@@ -50,11 +52,11 @@ TEST_F(RegistryBackupsTest, EachSetExportsItsBranchIntoItsQuotedFile) {
   const std::string folder = "C:\\Program Files\\Kestrel Tool\\BackUps\\Registry\\";
   EXPECT_EQ(editorCalls(),
             (std::vector<ShellCall>{
-                {"regedit.exe", "/ea \"" + folder + "TF2_Options.reg\" "
+                {kRegistryEditor, "/ea \"" + folder + "TF2_Options.reg\" "
                                 "HKEY_CURRENT_USER\\Software\\Valve\\Source\\tf\\Settings"},
-                {"regedit.exe", "/ea \"" + folder + "SourceGames_Options.reg\" "
+                {kRegistryEditor, "/ea \"" + folder + "SourceGames_Options.reg\" "
                                 "HKEY_CURRENT_USER\\Software\\Valve\\Source"},
-                {"regedit.exe", "/ea \"" + folder + "Steam_BackUp.reg\" "
+                {kRegistryEditor, "/ea \"" + folder + "Steam_BackUp.reg\" "
                                 "HKEY_CURRENT_USER\\Software\\Valve"},
             }));
   EXPECT_EQ(
@@ -80,8 +82,8 @@ TEST_F(RegistryBackupsTest, EachRestorableSetImportsItsQuotedFileSilently) {
   click("BU_REST_SRC");
 
   EXPECT_EQ(editorCalls(),
-            (std::vector<ShellCall>{{"regedit.exe", "/s \"" + folder + "TF2_Options.reg\""},
-                                    {"regedit.exe", "/s \"" + folder + "SourceGames_Options.reg\""}}));
+            (std::vector<ShellCall>{{kRegistryEditor, "/s \"" + folder + "TF2_Options.reg\""},
+                                    {kRegistryEditor, "/s \"" + folder + "SourceGames_Options.reg\""}}));
   EXPECT_EQ(
       dialogs.shown(),
       (std::vector{
@@ -90,6 +92,23 @@ TEST_F(RegistryBackupsTest, EachRestorableSetImportsItsQuotedFileSilently) {
           question(MessageKind::Confirmation, kImportQuestion),
           info("Файл резервной копии с именем SourceGames_Options.reg был успешно восстановлен!"),
       }));
+}
+
+TEST_F(RegistryBackupsTest, TheEditorIsStartedFromTheSystemsWindowsFolder) {
+  platform.environment.setWindowsFolder("D:\\WINNT\\");
+  platform.shell.setProgram("D:\\WINNT\\regedit.exe", [](std::string_view, std::uint32_t) {
+    return ProgramRun{RunOutcome::Ended, 0};
+  });
+  platform.files.addFile(kRegistryBackups + "TF2_Options.reg", "r");
+  dialogs.answer({Answer::Yes, Answer::Yes});
+  click("BU_BKUP_STM");
+  click("BU_REST_TF2");
+
+  EXPECT_EQ(editorCalls(),
+            (std::vector<ShellCall>{
+                {"D:\\WINNT\\regedit.exe",
+                 "/ea \"" + kRegistryBackups + "Steam_BackUp.reg\" HKEY_CURRENT_USER\\Software\\Valve"},
+                {"D:\\WINNT\\regedit.exe", "/s \"" + kRegistryBackups + "TF2_Options.reg\""}}));
 }
 
 TEST_F(RegistryBackupsTest, AnsweringNoStartsNothingAndShowsNothingMore) {
@@ -133,7 +152,7 @@ TEST_F(RegistryBackupsTest, AnExportNotConfirmedByTheEditorAndAFreshFileIsAWarni
   for (const Case& c : cases) {
     TabRig<BackupsTab> rig;
     rig.platform.files.addFile(kRegistryBackups + "TF2_Options.reg", "an old export");
-    rig.platform.shell.setProgram("regedit.exe", [&](std::string_view, std::uint32_t) {
+    rig.platform.shell.setProgram(kRegistryEditor, [&](std::string_view, std::uint32_t) {
       if (c.writesFile) rig.platform.files.addFile(kRegistryBackups + "TF2_Options.reg", "new");
       return c.run;
     });
@@ -153,7 +172,7 @@ TEST_F(RegistryBackupsTest, AnImportNotConfirmedByTheEditorIsAWarning) {
                          ProgramRun{RunOutcome::Ended, 1}}) {
     TabRig<BackupsTab> rig;
     rig.platform.files.addFile(kRegistryBackups + "TF2_Options.reg", "r");
-    rig.platform.shell.setProgram("regedit.exe", [&](std::string_view, std::uint32_t) { return run; });
+    rig.platform.shell.setProgram(kRegistryEditor, [&](std::string_view, std::uint32_t) { return run; });
     rig.dialogs.answer({Answer::Yes});
     rig.click("BU_REST_TF2");
     EXPECT_EQ(rig.dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kImportQuestion),

@@ -1,5 +1,5 @@
 // The config backups of tab "Резервные копии" on real files beside a copy of the program:
-// refresh, restore, and removal, a read-only backup's included.
+// refresh, restore, and removal, a read-only backup's refused one included.
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 #include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/win32/driver/program_copy.h"
@@ -78,16 +78,20 @@ TEST_F(ConfigBackupsTest, RefreshRestoreAndRemove) {
   EXPECT_TRUE(waitUntil([&] { return listBoxItems(list_).size() == 2u; }));
   EXPECT_FALSE(readBytes(program_.backupFolder() + L"config.cfg.532010973"));
 
-  // A read-only backup leaves the list but not the disk; a refresh shows it again.
+  // A read-only backup stays on the disk and in the list, and the system's reason is shown.
+  const std::vector<std::wstring> listed = listBoxItems(list_);
   select(L"game.cfg.1122010000");
   click(control(L"BU_RemoveBUp"));
   expectDialog("Confirm",
                "Вы уверены, что хотите удалить файл резервной копии game.cfg.1122010000?", L"Yes");
-  EXPECT_TRUE(waitUntil([&] {
-    return listBoxItems(list_) == std::vector<std::wstring>{L"autoexec.cfg.2322010231645"};
-  }));
-  EXPECT_EQ(listBoxSelection(list_), -1);
-  EXPECT_FALSE(app_->openDialog()) << "no message after a removal";
+  MessageDialog refused = app_->waitForDialog();
+  ASSERT_TRUE(refused) << "no error after a refused removal";
+  EXPECT_EQ(show(refused.title), "Error");
+  const std::string notRemoved = "Файл резервной копии game.cfg.1122010000 не был удалён: ";
+  EXPECT_TRUE(show(refused.text).starts_with(notRemoved)) << show(refused.text);
+  EXPECT_GT(refused.text.size(), wide(notRemoved).size()) << "the system's reason follows";
+  ASSERT_TRUE(answer(refused, L"OK"));
+  EXPECT_EQ(listBoxItems(list_), listed);
   EXPECT_EQ(readBytes(program_.backupFolder() + L"game.cfg.1122010000"), "bind F1 kill\r\n");
   refresh();
   EXPECT_EQ(listBoxItems(list_).size(), 2u);

@@ -94,10 +94,18 @@ TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
   EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);
   EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);
 
+  // The box still ticked: the removal backs up the installed config first, beside the first
+  // backup and under another name, though both may fall within one second.
   click(control(L"FP_Uninstall"));
   expectDialog("Confirm", "Вы уверены что хотите удалить конфиг?", L"Yes");
   expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
   EXPECT_FALSE(readBytes(autoexec()));
+  std::vector<std::wstring> after;
+  for (const auto& name : program_.scratch().listing(L"BackUps\\"))
+    if (name.starts_with(L"autoexec.cfg.") && name != backup) after.push_back(name);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(readBytes(program_.backupFolder() + after[0]), shipped(L"brackenhall.cfg"));
+  EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);
 }
 
 TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {
@@ -118,6 +126,35 @@ TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {
   // Installed all the same; the pack's file is left to the user.
   EXPECT_EQ(readBytes(autoexec()), shipped(L"druskhighfps.cfg"));
   EXPECT_EQ(readBytes(steam_.path() + custom + L"pack\\cfg\\autoexec.cfg"), "exec pack\r\n");
+}
+
+// Started with -path, the install writes under that folder and the removal deletes that very
+// file; the user's own autoexec.cfg under the Steam folder the registry names stays.
+TEST_F(KestrelTest, WithPathTheFpsRemovalDeletesTheFileTheInstallWrote) {
+  registerScratchSteam();
+  addAccounts({L"alice"});
+  const std::wstring cfg = gameConfigFolder(L"alice");
+  steam_.makeFile(cfg + L"autoexec.cfg", "exec mine\r\n");
+  ScratchFolder other(L"OtherSteam");
+  other.makeFolder(cfg);
+  KestrelCopy program;
+  launch(program.executable(), L"-path " + other.path());
+  ASSERT_TRUE(app_->waitForMainWindow());
+  chooseAccount(0);
+  openTab(kFpsPage, L"FP_ConfigSel");
+
+  choose(control(L"FP_ConfigSel"), 0);
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  EXPECT_EQ(readBytes(other.path() + cfg + L"autoexec.cfg"),
+            readBytes(shippedDataFolder() + L"brackenhall.cfg"));
+
+  click(control(L"FP_Uninstall"));
+  expectDialog("Confirm", "Вы уверены что хотите удалить конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно удалён!", L"OK");
+  EXPECT_FALSE(readBytes(other.path() + cfg + L"autoexec.cfg"));
+  EXPECT_EQ(readBytes(steam_.path() + cfg + L"autoexec.cfg"), "exec mine\r\n");
 }
 
 }  // namespace

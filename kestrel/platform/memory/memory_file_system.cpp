@@ -167,42 +167,50 @@ std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_vi
 }
 
 bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
-  if (ScheduledFailure(faults_, "copyFile", from, to))
-    return false;
+  if (ScheduledFailure(faults_, "copyFile", from, to)) return refuse(kAccessDenied);
   auto sourceParts = resolve(from);
   auto targetParts = resolve(to);
   const Node* source = find(sourceParts);
-  if (!source || source->isDirectory() || fails(sourceParts, file_operation::Copy)) return false;
-  if (targetParts.empty()) return false;
+  if (!source) return refuse(kFileNotFound);
+  if (source->isDirectory() || fails(sourceParts, file_operation::Copy)) return refuse(kAccessDenied);
+  if (targetParts.empty()) return refuse(kPathNotFound);
   Node* folder = find({targetParts.begin(), targetParts.end() - 1});
-  if (!folder || !folder->isDirectory() || folder == root_.get()) return false;
+  if (!folder || !folder->isDirectory() || folder == root_.get()) return refuse(kPathNotFound);
   Node* target = folder->child(targetParts.back());
-  if (target == source) return false;
+  if (target == source) return refuse(kInUse);
   if (target) {
     // Windows refuses to replace a read-only or hidden file, and a folder.
     if (target->isDirectory() ||
         (target->attributes & (attributes::ReadOnly | attributes::Hidden)) ||
         fails(targetParts, file_operation::Copy))
-      return false;
+      return refuse(kAccessDenied);
   } else {
-    if (fails(targetParts, file_operation::Copy)) return false;
+    if (fails(targetParts, file_operation::Copy)) return refuse(kAccessDenied);
     target = &folder->add(targetParts.back(), 0);
   }
   target->content = source->content;
   target->attributes = source->attributes | attributes::Archive;
   target->lastWrite = source->lastWrite;
+  copyOrDeleteFailure_.clear();
   return true;
 }
 
 bool MemoryFileSystem::deleteFile(std::string_view path) {
-  if (ScheduledFailure(faults_, "deleteFile", path)) return false;
+  if (ScheduledFailure(faults_, "deleteFile", path)) return refuse(kAccessDenied);
   auto parts = resolve(path);
   Node* node = find(parts);
-  if (!node || node->isDirectory() || (node->attributes & attributes::ReadOnly) ||
+  if (!node) return refuse(kFileNotFound);
+  if (node->isDirectory() || (node->attributes & attributes::ReadOnly) ||
       fails(parts, file_operation::Delete))
-    return false;
+    return refuse(kAccessDenied);
   node->parent->remove(node);
+  copyOrDeleteFailure_.clear();
   return true;
+}
+
+bool MemoryFileSystem::refuse(const char* text) {
+  copyOrDeleteFailure_ = text;
+  return false;
 }
 
 bool MemoryFileSystem::createDirectory(std::string_view path) {

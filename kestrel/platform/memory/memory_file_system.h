@@ -45,6 +45,7 @@ class MemoryFileSystem : public FileSystem {
   bool copyFile(std::string_view from, std::string_view to) override;
   bool deleteFile(std::string_view path) override;
   bool createDirectory(std::string_view path) override;
+  std::string copyOrDeleteFailure() override { return copyOrDeleteFailure_; }
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
@@ -88,6 +89,8 @@ class MemoryFileSystem : public FileSystem {
   bool fails(const std::vector<std::string>& parts, unsigned op) const;
   Node& fileForReading(std::string_view path);
   void written(Node& node);
+  // Remembers why a copy or deletion failed, and fails it.
+  bool refuse(const char* text);
 
   std::unique_ptr<Node> root_;  // its children are the drives
   std::string workingFolder_ = "C:\\";
@@ -95,6 +98,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, unsigned> failures_;  // folded full path -> operations
   std::optional<AtomicWriteStep> atomicWriteFailure_;
   unsigned temporaryCount_ = 0;
+  std::string copyOrDeleteFailure_;
   FaultSchedule* faults_ = nullptr;
 };
 

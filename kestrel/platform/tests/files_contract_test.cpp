@@ -1,5 +1,6 @@
 // What the file system seam promises, on every implementation. The scratch folder's name is
 // Cyrillic, so every case also shows that paths reach the system intact.
+#include <functional>
 #include <map>
 
 #include "kestrel/platform/tests/contract_fixture.h"
@@ -178,6 +179,30 @@ TEST_F(FilesContract, DeleteRemovesAFileButNotAReadOnlyOneNorAFolder) {
 
   EXPECT_THAT(names("*.blob"), ElementsAre("locked.blob"));
   EXPECT_TRUE(files.directoryExists(d));
+}
+
+TEST_F(FilesContract, AFailedCopyOrDeletionLeavesTheSystemsText) {
+  std::string locked = file("locked.cfg");
+  world->setAttributes(locked, ReadOnly);
+  std::string plain = file("plain.cfg");
+  const struct {
+    const char* what;
+    std::function<bool()> fails;
+  } cases[] = {
+      {"copy without a source", [&] { return files.copyFile(dir + "missing.cfg", dir + "b.cfg"); }},
+      {"copy without a target folder",
+       [&] { return files.copyFile(locked, dir + "missing\\b.cfg"); }},
+      {"deletion of a read-only file", [&] { return files.deleteFile(locked); }},
+      {"deletion of nothing", [&] { return files.deleteFile(dir + "missing.cfg"); }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(files.copyFile(plain, dir + "copy.cfg"));
+    EXPECT_EQ(files.copyOrDeleteFailure(), "") << "after a copy that succeeded";
+    EXPECT_FALSE(c.fails()) << c.what;
+    EXPECT_THAT(files.copyOrDeleteFailure(), ::testing::Not(IsEmpty())) << c.what;
+  }
+  ASSERT_TRUE(files.deleteFile(dir + "copy.cfg"));
+  EXPECT_EQ(files.copyOrDeleteFailure(), "") << "after a deletion that succeeded";
 }
 
 TEST_F(FilesContract, LinesEndAtLfOrCrLf) {

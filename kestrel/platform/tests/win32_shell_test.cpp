@@ -35,5 +35,15 @@ TEST(Win32Shell, OpenRunsAProgramWithItsParameters) {
   EXPECT_TRUE(platform.processes.terminate(*started.begin()));
 }
 
+// The system's own programs are started by their full path there, not found by the shell.
+TEST(Win32Environment, TheWindowsFolderHoldsTheRegistryEditor) {
+  Win32Platform platform;
+  const std::string folder = platform.environment.windowsFolder();
+  ASSERT_GT(folder.size(), 3u);
+  EXPECT_EQ(folder.substr(1, 2), ":\\") << folder;
+  EXPECT_EQ(folder.back(), '\\') << folder;
+  EXPECT_TRUE(platform.files.fileExists(folder + "regedit.exe")) << folder;
+}
+
 }  // namespace
 }  // namespace kestrel::platform

@@ -23,4 +23,17 @@ std::string Win32Environment::programFolder() {
 
 std::string Win32Environment::commandLine() { return win32::narrow(GetCommandLineW()); }
 
+std::string Win32Environment::windowsFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  UINT n = GetWindowsDirectoryW(path.data(), static_cast<UINT>(path.size()));
+  if (n >= path.size()) {  // the size it needs, with its terminating zero
+    path.resize(n);
+    n = GetWindowsDirectoryW(path.data(), static_cast<UINT>(path.size()));
+  }
+  if (n == 0 || n >= path.size()) return {};
+  path.resize(n);
+  if (path.back() != L'\\') path += L'\\';
+  return win32::narrow(path);
+}
+
 }  // namespace kestrel::platform

@@ -100,11 +100,16 @@ std::optional<std::vector<DirectoryEntry>> Win32FileSystem::list(std::string_vie
 }
 
 bool Win32FileSystem::copyFile(std::string_view from, std::string_view to) {
-  return CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE) != 0;
+  return settle(CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE) != 0);
 }
 
 bool Win32FileSystem::deleteFile(std::string_view path) {
-  return DeleteFileW(widen(path).c_str()) != 0;
+  return settle(DeleteFileW(widen(path).c_str()) != 0);
+}
+
+bool Win32FileSystem::settle(bool succeeded) {
+  copyOrDeleteFailure_ = succeeded ? std::string() : win32::errorText(GetLastError());
+  return succeeded;
 }
 
 bool Win32FileSystem::createDirectory(std::string_view path) {

@@ -12,12 +12,19 @@ class Win32FileSystem : public FileSystem {
   bool copyFile(std::string_view from, std::string_view to) override;
   bool deleteFile(std::string_view path) override;
   bool createDirectory(std::string_view path) override;
+  std::string copyOrDeleteFailure() override { return copyOrDeleteFailure_; }
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
   void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
   void writeAllAtomically(std::string_view path, std::string_view text) override;
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
+
+ private:
+  // Keeps the system's text of the error when a copy or deletion failed; gives `succeeded`.
+  bool settle(bool succeeded);
+
+  std::string copyOrDeleteFailure_;
 };
 
 }  // namespace kestrel::platform

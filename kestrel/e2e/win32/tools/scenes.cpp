@@ -3,8 +3,9 @@
 //
 //   kestrel_scene <graphics | troubleshooting | about | close-question | empty-settings |
 //                  cyrillic-path | config-editor | config-editor-large | config-editor-save |
-//                  fps-configs | fps-configs-shadowed | backups | repair-registry |
-//                  repair-incomplete | cache-unlisted | cache-steam-not-found>
+//                  fps-configs | fps-configs-shadowed | backups | backups-removal-refused |
+//                  repair-registry | repair-incomplete | cache-unlisted |
+//                  cache-steam-not-found>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -256,7 +257,9 @@ bool fpsConfigs(bool shadowed) {
   return shown;
 }
 
-bool backups() {
+// `refused`: the fourth backup is read-only and its removal is asked for, leaving the error
+// with the system's reason open.
+bool backups(bool refused = false) {
   CreateDirectoryW(kSteam.c_str(), nullptr);
   prepareSteam(kSteam);
   ExecutablePath exe = programCopy();
@@ -266,6 +269,8 @@ bool backups() {
   for (const wchar_t* name : {L"config.cfg.532010973", L"autoexec.cfg.2322010231645",
                               L"autoexec.cfg.1122010183005", L"game.cfg.1432011201510"})
     writeFile(folder + name, "// backup\r\n");
+  if (refused)
+    SetFileAttributesW((folder + L"game.cfg.1432011201510").c_str(), FILE_ATTRIBUTE_READONLY);
   KestrelApp app(exe, L"");
   HWND main = app.waitForMainWindow();
   bool shown = main && chooseAccountAndTab(app, main, 4);
@@ -273,8 +278,14 @@ bool backups() {
     HWND list = app.control(L"BU_BkList");
     click(app.control(L"BU_UpdateBuList"));
     shown = waitUntil([&] { return listBoxItems(list).size() == 4; });
-    chooseListItem(list, 1);
-    shown = shown && waitUntil([&] { return listBoxSelection(list) == 1; }) && painted(main);
+    const int chosen = refused ? 3 : 1;
+    chooseListItem(list, chosen);
+    shown = shown && waitUntil([&] { return listBoxSelection(list) == chosen; }) && painted(main);
+    if (shown && refused) {
+      click(app.control(L"BU_RemoveBUp"));
+      MessageDialog question = app.waitForDialog();
+      shown = question && answer(question, L"Yes") && app.waitForDialog();
+    }
   }
   app.process().release();
   return shown;
@@ -354,7 +365,8 @@ int wmain(int argc, wchar_t** argv) {
       {L"config-editor-save", [] { return configEditor(0, true); }},
       {L"fps-configs", [] { return fpsConfigs(false); }},
       {L"fps-configs-shadowed", [] { return fpsConfigs(true); }},
-      {L"backups", backups},
+      {L"backups", [] { return backups(); }},
+      {L"backups-removal-refused", [] { return backups(true); }},
       {L"repair-registry", repairRegistry},
       {L"repair-incomplete", repairIncomplete},
       {L"cache-unlisted", [] { return cacheRemovalWarning(true); }},
@@ -364,8 +376,9 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <graphics|troubleshooting|about|close-question|"
                  "empty-settings|cyrillic-path|config-editor|config-editor-large|"
-                 "config-editor-save|fps-configs|fps-configs-shadowed|backups|repair-registry|"
-                 "repair-incomplete|cache-unlisted|cache-steam-not-found>\n");
+                 "config-editor-save|fps-configs|fps-configs-shadowed|backups|"
+                 "backups-removal-refused|repair-registry|repair-incomplete|cache-unlisted|"
+                 "cache-steam-not-found>\n");
     return 2;
   }
   try {

@@ -58,11 +58,13 @@ int wmain(int argc, wchar_t** argv) {
 
   // The backups go beside the "program": a folder of the bench's own.
   struct ProgramHere : platform::Environment {
-    std::string folder, line;
+    std::string folder, line, windows;
     std::string programFolder() override { return folder; }
     std::string commandLine() override { return line; }
+    std::string windowsFolder() override { return windows; }
   } environment;
   environment.folder = program;
+  environment.windows = platform.environment.windowsFolder();
   platform::Platform saving{platform.registry, platform.files, platform.processes, platform.shell,
                             platform.clock, environment};
 

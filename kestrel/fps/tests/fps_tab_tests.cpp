@@ -3,11 +3,11 @@
 #include <functional>
 #include <optional>
 
-#include "kestrel/backups/fps_configs.h"
-#include "kestrel/backups/fps_tab.h"
-#include "kestrel/backups/tests/backups_fixture.h"
+#include "kestrel/fps/fps_configs.h"
+#include "kestrel/fps/fps_tab.h"
+#include "kestrel/fps/tests/fps_fixture.h"
 
-namespace kestrel::backups::testing {
+namespace kestrel::fps::testing {
 namespace {
 
 using platform::RegistryRoot;
@@ -33,7 +33,7 @@ const char kInstallFailed[] = "Произошла критическая оши�
 const char kUninstallQuestion[] = "Вы уверены что хотите удалить конфиг?";
 const char kUninstalled[] = "Конфиг был успешно удалён!";
 
-class FpsRig : public TabRig<FpsConfigTab> {
+class FpsRig : public TabRig {
  public:
   FpsRig() {
     // The shipped files, small: Windows-1251 descriptions.
@@ -307,8 +307,9 @@ TEST(FindShadowingAutoexec, LooksOnlyUnderTheGameFolderItIsGiven) {
 
 // --- Removal --------------------------------------------------------------------------------
 
-TEST_F(FpsTabTest, RemovalAsksAndDeletesUnderTheRegistrySteamFolder) {
-  // Started with -path D:\Steam\: the install writes there, the removal goes by the registry.
+TEST_F(FpsTabTest, WithPathTheRemovalDeletesTheFileTheInstallWrote) {
+  // Started with -path D:\Steam\, while the registry names C:\Steam\: the install writes under
+  // D:\Steam\, and the removal deletes that file, not the user's own under C:\Steam\.
   session.folder = "D:\\Steam\\";
   const std::string onD = "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
   platform.files.addFolder("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg");
@@ -317,8 +318,9 @@ TEST_F(FpsTabTest, RemovalAsksAndDeletesUnderTheRegistrySteamFolder) {
   dialogs.clear();
   dialogs.answer({Answer::Yes, Answer::No, Answer::Yes});
   click("FP_Install");
+  EXPECT_EQ(platform.files.contents(onD), "// Brackenhall\r\nfps_max 121\r\n");
   click("FP_Uninstall");  // No
-  EXPECT_TRUE(platform.files.fileExists(kAutoexecPath));
+  EXPECT_TRUE(platform.files.fileExists(onD));
   click("FP_Uninstall");
 
   EXPECT_EQ(dialogs.shown(),
@@ -326,8 +328,51 @@ TEST_F(FpsTabTest, RemovalAsksAndDeletesUnderTheRegistrySteamFolder) {
                          question(MessageKind::Confirmation, kUninstallQuestion),
                          question(MessageKind::Confirmation, kUninstallQuestion),
                          info(kUninstalled)}));
-  EXPECT_EQ(platform.files.contents(onD), "// Brackenhall\r\nfps_max 121\r\n");
+  EXPECT_FALSE(platform.files.fileExists(onD));
+  EXPECT_EQ(autoexec(), "mine");
+}
+
+TEST_F(FpsTabTest, RemovalWithTheBackupBoxBacksUpFirst) {
+  platform.files.addFile(kAutoexecPath, "exec mine\r\n");
+  platform.clock.set({2010, 3, 5, 9, 7, 3});
+  checkBackUpBox();
+  dialogs.answer({Answer::No, Answer::Yes});
+  click("FP_Uninstall");
+  EXPECT_FALSE(platform.files.directoryExists(kBackups)) << "no backup when the answer is No";
+  click("FP_Uninstall");
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
+                                          question(MessageKind::Confirmation, kUninstallQuestion),
+                                          info(kUninstalled)}));
+  EXPECT_EQ(platform.files.contents(kBackups + "autoexec.cfg.532010973"), "exec mine\r\n");
   EXPECT_FALSE(platform.files.fileExists(kAutoexecPath));
+}
+
+TEST_F(FpsTabTest, RemovalWhoseBackupFailedDeletesNothing) {
+  platform.files.addFile(kAutoexecPath, "exec mine\r\n");
+  platform.files.addFile("C:\\Kestrel\\BackUps", "a file where the backup folder belongs");
+  checkBackUpBox();
+  dialogs.answer({Answer::Yes});
+  click("FP_Uninstall");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
+                         error("Не удалось создать резервную копию файла autoexec.cfg, поэтому он "
+                               "не был удалён. Проверьте, доступна ли для записи папка BackUps "
+                               "рядом с программой, и повторите попытку.")}));
+  EXPECT_EQ(autoexec(), "exec mine\r\n");
+}
+
+TEST_F(FpsTabTest, AnAutoexecThatCannotBeDeletedIsAnErrorWithTheSystemsText) {
+  platform.files.addFile(kAutoexecPath, "exec mine\r\n", platform::attributes::ReadOnly);
+  dialogs.answer({Answer::Yes});
+  click("FP_Uninstall");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
+                         error("Не удалось удалить файл " + kAutoexecPath +
+                               ": Access is denied.")}));
+  EXPECT_EQ(autoexec(), "exec mine\r\n");
 }
 
 TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
@@ -336,8 +381,8 @@ TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
   EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion)}));
 }
 
-TEST_F(FpsTabTest, WithoutSteamsKeyTheRemovalDeletesNothingBesideTheWorkingFolder) {
-  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+TEST_F(FpsTabTest, WithoutAUsableSteamFolderNothingIsDeletedBesideTheWorkingFolder) {
+  session.folder = "NOTINSTALLED";
   const std::string stray = "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
   platform.files.addFile(stray, "someone's");
   platform.files.setWorkingFolder("C:\\Work\\");
@@ -348,5 +393,20 @@ TEST_F(FpsTabTest, WithoutSteamsKeyTheRemovalDeletesNothingBesideTheWorkingFolde
   EXPECT_TRUE(platform.files.fileExists(stray));
 }
 
+TEST_F(FpsTabTest, WithoutAUsableSteamFolderTheInstallFailsBeforeAnything) {
+  session.folder = "NOTINSTALLED";
+  platform.files.setWorkingFolder("C:\\Work\\");
+  platform.files.addFolder("C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg");
+  configSel().choose(0);
+  checkBackUpBox();
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+
+  EXPECT_EQ(dialogs.shown(), (std::vector{error(kInstallFailed)}));
+  EXPECT_FALSE(platform.files.fileExists(
+      "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg"));
+}
+
 }  // namespace
-}  // namespace kestrel::backups::testing
+}  // namespace kestrel::fps::testing

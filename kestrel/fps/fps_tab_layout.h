@@ -4,8 +4,8 @@
 
 #include "kestrel/ui/control_table.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 const std::vector<ui::ControlRow>& fpsTabControls();
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

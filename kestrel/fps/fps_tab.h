@@ -9,7 +9,7 @@
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dialogs.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 class FpsConfigTab {
  public:
@@ -30,4 +30,4 @@ class FpsConfigTab {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

@@ -1,20 +1,35 @@
-#include "kestrel/backups/fps_tab.h"
+#include "kestrel/fps/fps_tab.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kestrel/backups/config_backup.h"
-#include "kestrel/backups/fps_configs.h"
-#include "kestrel/backups/fps_tab_layout.h"
-#include "kestrel/backups/messages.h"
+#include "kestrel/fps/fps_configs.h"
+#include "kestrel/fps/fps_tab_layout.h"
+#include "kestrel/fps/messages.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/game_folder.h"
 #include "kestrel/ui/control_table.h"
 #include "kestrel/ui/cp1251.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 using ui::MessageKind;
+
+namespace {
+
+// The Steam folder the install writes under and the removal deletes under, so that both act on
+// the same autoexec.cfg: the one fixed at start-up (the -path folder when there was one).
+// Nothing when it is not usable.
+std::optional<std::string> SteamFolderOfAutoexec(const steam::Session& session) {
+  const std::string steamFolder = session.steamFolder();
+  // Without Steam's key there is no game folder to act on.
+  if (steamFolder == steam::kNotInstalled) return std::nullopt;
+  return steamFolder;
+}
+
+}  // namespace
 
 struct FpsConfigTab::Impl {
   platform::Platform platform;
@@ -23,6 +38,7 @@ struct FpsConfigTab::Impl {
   ui::ControlSet controls;
 
   ui::ComboBox& configSel() const { return controls.get<ui::ComboBox>("FP_ConfigSel"); }
+  bool backupAskedFor() const { return controls.get<ui::CheckBox>("FP_CreateBackUp").checked(); }
   // The row of the chosen config, or null when none is chosen.
   const FpsConfig* chosen() const {
     const int index = configSel().selectedIndex();
@@ -63,14 +79,19 @@ void FpsConfigTab::FP_InstallClick() {
     ui::tell(t.dialogs, MessageKind::Error, messages::kFieldsMissing);
     return;
   }
-  if (!steam::GameFolderToActOn(t.platform.files, t.dialogs, t.session.steamFolder(),
-                                t.session.account()))
+  const auto steamFolder = SteamFolderOfAutoexec(t.session);
+  if (!steamFolder) {
+    ui::tell(t.dialogs, MessageKind::Error, messages::kInstallFailed);
+    return;
+  }
+  if (!steam::GameFolderToActOn(t.platform.files, t.dialogs, *steamFolder, t.session.account()))
     return;
   // The backup comes before the question, whatever its answer. A backup asked for that
   // failed leaves the file as it is.
-  if (t.controls.get<ui::CheckBox>("FP_CreateBackUp").checked() &&
-      BackUpConfigFile(t.platform, t.session, kAutoexec) == BackupOutcome::Failed) {
-    ui::tell(t.dialogs, MessageKind::Error, BackupFailedText(kAutoexec));
+  if (t.backupAskedFor() &&
+      backups::BackUpConfigFile(t.platform, t.session, kAutoexec) ==
+          backups::BackupOutcome::Failed) {
+    ui::tell(t.dialogs, MessageKind::Error, backups::BackupFailedText(kAutoexec));
     return;
   }
   if (!ui::ask(t.dialogs, MessageKind::Warning, messages::kInstallQuestion)) return;
@@ -80,17 +101,25 @@ void FpsConfigTab::FP_InstallClick() {
 void FpsConfigTab::FP_UninstallClick() {
   Impl& t = *impl_;
   if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::kUninstallQuestion)) return;
-  // The removal goes by the Steam folder the registry names now, not the one of start-up.
-  const std::string steamFolder = steam::ReadSteamInstallPath(t.platform.registry);
-  // Without Steam's key there is no game folder to remove anything from.
-  if (steamFolder == steam::kNotInstalled) return;
+  // The file the install writes, not one under another Steam folder.
+  const auto steamFolder = SteamFolderOfAutoexec(t.session);
+  if (!steamFolder) return;
   const auto game =
-      steam::GameFolderToActOn(t.platform.files, t.dialogs, steamFolder, t.session.account());
+      steam::GameFolderToActOn(t.platform.files, t.dialogs, *steamFolder, t.session.account());
   if (!game) return;
+  // As before an install: the backup the box asks for, and nothing deleted when it failed.
+  if (t.backupAskedFor() && backups::BackUpConfigFile(t.platform, t.session, kAutoexec) ==
+                                backups::BackupOutcome::Failed) {
+    ui::tell(t.dialogs, MessageKind::Error, messages::kBackupFailedNotRemoved);
+    return;
+  }
   const std::string installed = game->configFolder() + kAutoexec;
   if (t.platform.files.deleteFile(installed)) {
     ui::tell(t.dialogs, MessageKind::Information, messages::kUninstalled);
+  } else if (t.platform.files.fileExists(installed)) {
+    ui::tell(t.dialogs, MessageKind::Error,
+             messages::NotUninstalled(installed, t.platform.files.copyOrDeleteFailure()));
   }
 }
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

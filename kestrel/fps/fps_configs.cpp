@@ -1,13 +1,13 @@
-#include "kestrel/backups/fps_configs.h"
+#include "kestrel/fps/fps_configs.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "kestrel/backups/messages.h"
+#include "kestrel/fps/messages.h"
 #include "kestrel/platform/text_lines.h"
 #include "kestrel/steam/game_folder.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 const std::vector<FpsConfig>& fpsConfigs() {
   static const std::vector<FpsConfig> configs = {
@@ -66,4 +66,4 @@ std::optional<std::string> FindShadowingAutoexec(platform::FileSystem& files,
   return std::nullopt;
 }
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

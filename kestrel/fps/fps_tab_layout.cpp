@@ -1,6 +1,6 @@
-#include "kestrel/backups/fps_tab_layout.h"
+#include "kestrel/fps/fps_tab_layout.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 const std::vector<ui::ControlRow>& fpsTabControls() {
   using enum ui::ControlType;
@@ -34,4 +34,4 @@ const std::vector<ui::ControlRow>& fpsTabControls() {
   return rows;
 }
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

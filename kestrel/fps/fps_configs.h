@@ -10,7 +10,7 @@
 #include "kestrel/steam/session.h"
 #include "kestrel/ui/dialogs.h"
 
-namespace kestrel::backups {
+namespace kestrel::fps {
 
 // One item of the list of configs, with its two files in the program folder.
 struct FpsConfig {
@@ -45,4 +45,4 @@ void InstallFpsConfig(platform::Platform platform, const steam::Session& session
                       ui::Dialogs& dialogs, std::string_view configFile,
                       const std::string& account);
 
-}  // namespace kestrel::backups
+}  // namespace kestrel::fps

@@ -1,0 +1,123 @@
+// The install and the removal of an FPS config, with and without the backup box, tried with a
+// failure at each of their steps: afterwards every file holds its old or its intended state,
+// and when something was left undone the user was told and saw no success text.
+#include <functional>
+#include <iostream>
+
+#include "kestrel/fps/tests/fps_fixture.h"
+#include "kestrel/platform/memory/fault_sweep.h"
+
+namespace kestrel::fps::testing {
+namespace {
+
+const char kInstalled[] = "Конфиг был успешно установлен!";
+const char kUninstalled[] = "Конфиг был успешно удалён!";
+
+struct Handler {
+  const char* name;
+  bool backupBox;
+  std::function<void(TabRig&)> prepare;  // besides the shipped configs
+  const char* button;  // its one question is answered Yes
+  const char* successText;
+};
+
+void WithAutoexec(TabRig& r) { r.platform.files.addFile(kConfigs + "autoexec.cfg", "exec mine\r\n"); }
+void WithAutoexecAndACustomFolder(TabRig& r) {
+  WithAutoexec(r);
+  r.platform.files.addFile(
+      "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\custom\\pack\\cfg\\autoexec.cfg", "x");
+}
+void WithAutoexecAndAnEarlierBackup(TabRig& r) {
+  WithAutoexec(r);
+  r.platform.files.addFile(kBackups + "autoexec.cfg.532010973", "an earlier backup\r\n");
+}
+
+// Today's Steam: accounts in config\loginusers.vdf, the game in a second library on D:.
+const std::string kTodaysConfigs = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\";
+void OnTodaysSteam(TabRig& r) {
+  const std::string steam = "C:\\Program Files (x86)\\Steam\\";
+  r.session.folder = steam;
+  r.platform.files.addFile(steam + "config\\loginusers.vdf",
+                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
+                           "\"alice\"\n\t}\n}\n");
+  r.platform.files.addFile(steam + "config\\libraryfolders.vdf",
+                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t"
+                           "\"C:\\\\Program Files (x86)\\\\Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t"
+                           "\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n");
+  r.platform.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
+                           "\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n\t\"installdir\"\t\t"
+                           "\"Team Fortress 2\"\n}\n");
+  r.platform.files.addFile(kTodaysConfigs + "autoexec.cfg", "exec mine\r\n");
+}
+
+const Handler kHandlers[] = {
+    {"install", false, WithAutoexec, "FP_Install", kInstalled},
+    {"install with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Install",
+     kInstalled},
+    {"install with the backup box, the game running another autoexec.cfg", true,
+     WithAutoexecAndACustomFolder, "FP_Install", kInstalled},
+    {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled},
+    {"removal with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Uninstall",
+     kUninstalled},
+    {"install with the backup box on today's Steam", true, OnTodaysSteam, "FP_Install",
+     kInstalled},
+    {"removal with the backup box on today's Steam", true, OnTodaysSteam, "FP_Uninstall",
+     kUninstalled},
+};
+
+bool Told(const std::vector<ui::DialogRecord>& shown) {
+  for (const ui::DialogRecord& d : shown) {
+    if (d.type == ui::DialogRecord::Type::Error) return true;
+    if (d.type == ui::DialogRecord::Type::Message &&
+        (d.kind == MessageKind::Warning || d.kind == MessageKind::Error))
+      return true;
+  }
+  return false;
+}
+
+TEST(FpsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
+  for (const Handler& h : kHandlers) {
+    SCOPED_TRACE(h.name);
+    platform::PlatformState intended;
+    const std::size_t points = platform::SweepFailurePoints([&](std::size_t k) {
+      TabRig rig;
+      rig.platform.files.addFile(kProgram + "pellmarfps.cfg", "fps_max 300\r\n");
+      rig.platform.files.addFile(kProgram + "pellmarfps.txt", "pellmarfps\r\n");
+      rig.platform.files.addFolder(kConfigs);
+      rig.platform.clock.set({2010, 3, 5, 9, 7, 3});
+      h.prepare(rig);
+      rig.control<ui::ComboBox>("FP_ConfigSel").choose(1);
+      if (h.backupBox) rig.control<ui::CheckBox>("FP_CreateBackUp").toggle();
+      const platform::PlatformState before = platform::StateOf(rig.platform);
+      rig.dialogs.clear();
+      rig.dialogs.answer({Answer::Yes});
+      rig.platform.faults.failAt(k);
+      rig.click(h.button);
+      const std::size_t count = rig.platform.faults.count();
+      const std::string context =
+          k ? "failing step " + std::to_string(k) + ": " + rig.platform.faults.failedOperation()
+            : "failing nothing";
+      rig.platform.faults.failAt(0);  // what the test looks at afterwards fails nothing
+      const platform::PlatformState after = platform::StateOf(rig.platform);
+      if (k == 0) {
+        intended = after;
+        bool succeeded = false;
+        for (const ui::DialogRecord& d : rig.dialogs.shown()) succeeded |= d.text == h.successText;
+        EXPECT_TRUE(succeeded) << context;
+      }
+      for (const std::string& violation : platform::NeitherOldNorNew(before, intended, after))
+        ADD_FAILURE() << violation << "; " << context;
+      if (after.files != intended.files) {
+        EXPECT_TRUE(Told(rig.dialogs.shown())) << context;
+        for (const ui::DialogRecord& d : rig.dialogs.shown())
+          EXPECT_NE(d.text, h.successText) << context;
+      }
+      return count;
+    });
+    std::cout << "[ sweep    ] FPS " << h.name << ": " << points << " failure points tried\n";
+    EXPECT_GT(points, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::fps::testing
