@@ -17,41 +17,25 @@ std::string BackupStamp(const platform::LocalDateTime& date, const platform::Loc
          std::to_string(time.hour) + std::to_string(time.minute) + std::to_string(time.second);
 }
 
-namespace {
-
-struct PreparedBackup {
-  std::string path;
-  bool foldersReady = true;  // false when a missing folder could not be made
-};
-
-PreparedBackup PrepareBackup(platform::Platform platform, std::string_view name) {
+std::optional<std::string> NewBackupPath(platform::Platform platform, std::string_view name) {
   // The date and the time are two readings, as the stamp has always been made.
   const platform::LocalDateTime date = platform.clock.now();
   const platform::LocalDateTime time = platform.clock.now();
 
-  PreparedBackup prepared;
   const std::string folder = BackupFolder(platform.environment);
-  if (!platform.files.directoryExists(folder)) {
-    prepared.foldersReady =
-        platform.files.createDirectory(folder) &&
-        platform.files.createDirectory(RegistryBackupFolder(platform.environment));
-  }
+  // A backup folder without its Registry sub-folder is not the folder asked for.
+  if (!platform.files.directoryExists(folder) &&
+      !(platform.files.createDirectory(folder) &&
+        platform.files.createDirectory(RegistryBackupFolder(platform.environment))))
+    return std::nullopt;
   // The stamp repeats (1 December and 11 February, 01:11:05 and 11:01:05 give the same digits):
   // a name already taken gets a suffix, so no backup ever replaces another. The suffix has no
   // dot, so the restore still takes out everything from the stamp's dot on.
   const std::string stamped = folder + std::string(name) + "." + BackupStamp(date, time);
-  prepared.path = stamped;
-  for (int n = 2; platform.files.fileExists(prepared.path) ||
-                  platform.files.directoryExists(prepared.path);
-       ++n)
-    prepared.path = stamped + "-" + std::to_string(n);
-  return prepared;
-}
-
-}  // namespace
-
-std::string NewBackupPath(platform::Platform platform, std::string_view name) {
-  return PrepareBackup(platform, name).path;
+  std::string path = stamped;
+  for (int n = 2; platform.files.fileExists(path) || platform.files.directoryExists(path); ++n)
+    path = stamped + "-" + std::to_string(n);
+  return path;
 }
 
 BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session& session,
@@ -61,11 +45,9 @@ BackupOutcome BackUpConfigFile(platform::Platform platform, const steam::Session
   if (!game.found()) return BackupOutcome::NothingToBackUp;
   const std::string source = game.configFolder() + std::string(name);
   if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
-  // A backup folder without its Registry sub-folder is not what was asked for: failed.
-  const PreparedBackup backup = PrepareBackup(platform, name);
-  if (!backup.foldersReady) return BackupOutcome::Failed;
-  return platform.files.copyFile(source, backup.path) ? BackupOutcome::Copied
-                                                      : BackupOutcome::Failed;
+  const std::optional<std::string> backup = NewBackupPath(platform, name);
+  if (!backup) return BackupOutcome::Failed;
+  return platform.files.copyFile(source, *backup) ? BackupOutcome::Copied : BackupOutcome::Failed;
 }
 
 std::string RestoredConfigName(std::string_view backupName) {

@@ -1,6 +1,7 @@
 #pragma once
 // Time-stamped copies of the game's config files in the backup folder beside the program,
 // taken before the program overwrites a config.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,9 @@ enum class BackupOutcome {
 
 // Where a new backup of a file called `name` goes: the backup folder + name + "." + stamp of
 // now, or, when that name is taken, the first of it + "-2", "-3"... that is free. Makes the
-// backup folder, and its Registry sub-folder, when the backup folder is missing.
-std::string NewBackupPath(platform::Platform platform, std::string_view name);
+// backup folder, and its Registry sub-folder, when the backup folder is missing; nothing when
+// either could not be made, and the backup has then failed.
+std::optional<std::string> NewBackupPath(platform::Platform platform, std::string_view name);
 
 // Copies `name` from the game config folder (of the current account, on the Steam folder fixed
 // at start-up) into the backup folder as NewBackupPath names it, beside every earlier backup.

@@ -76,13 +76,17 @@ void ConfigEditorTab::CE_SaveClick() {
   // A backup the user asked for that could not be made stops the save: overwriting now would
   // lose the very file the user wanted kept.
   if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file)) &&
-      backups::BackUpConfigFile(platform_, session_, file) == backups::BackupOutcome::Failed) {
+      !backUp(file)) {
     ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file));
     return;
   }
   // The new content is written beside the file and replaces it only when complete: a save that
   // fails part-way leaves the old file whole.
   platform_.files.writeLinesAtomically(*path, ConfigFileLines(editor_->rows()));
+}
+
+bool ConfigEditorTab::backUp(const std::string& file) {
+  return backups::BackUpConfigFile(platform_, session_, file) != backups::BackupOutcome::Failed;
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {

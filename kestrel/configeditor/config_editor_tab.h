@@ -38,6 +38,8 @@ class ConfigEditorTab {
   // Game config folder of the current account + the chosen file name; nothing, after a
   // warning, when the game is in no library.
   std::optional<std::string> configPath() const;
+  // The backup of `file` the user asked for; false when it could not be made whole.
+  bool backUp(const std::string& file);
 
   platform::Platform platform_;
   const steam::Session& session_;

@@ -38,9 +38,15 @@ bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session&
   }
   if (existed && changed == current) return true;
   if (existed) {
+    // A backup folder that could not be made whole is a failed backup, as for the config files.
+    const std::optional<std::string> backup = backups::NewBackupPath(platform, kLocalConfigName);
+    if (!backup) {
+      ui::tell(dialogs, ui::MessageKind::Error, backups::BackupFailedText(kLocalConfigName));
+      return false;
+    }
     // The copy is written from the bytes just read, so it is exactly what gets replaced.
     try {
-      platform.files.writeAllAtomically(backups::NewBackupPath(platform, kLocalConfigName), current);
+      platform.files.writeAllAtomically(*backup, current);
     } catch (const platform::FileError& e) {
       ui::tell(dialogs, ui::MessageKind::Error,
                backups::BackupFailedText(kLocalConfigName) + " " + e.what());

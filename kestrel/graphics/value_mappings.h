@@ -16,6 +16,12 @@ struct ResolutionMapping {
   std::string_view refused;  // the error shown when the text is out of range
 };
 
+// One value written for an item, by name.
+struct SavedValue {
+  std::string_view setting;
+  std::int32_t value;
+};
+
 // One item of a list. Its index in the list is its position in ListMapping::rows.
 struct MappingRow {
   std::string_view item;
@@ -23,15 +29,14 @@ struct MappingRow {
   // the second setting holds that value. The second setting is read only for such rows.
   std::vector<std::int32_t> whenFirst;
   std::optional<std::int32_t> whenSecond;
-  // Saved as: one value per ListMapping::savedNames, in the same order.
-  std::vector<std::int32_t> savedAs;
+  // Saved as: the settings written for the item, in the order of writing.
+  std::vector<SavedValue> savedAs;
 };
 
 struct ListMapping {
   std::string_view control;
   std::string_view first;
   std::string_view second;  // empty when no row needs a second value
-  std::vector<std::string_view> savedNames;  // in the order of writing
   std::vector<MappingRow> rows;
 };
 

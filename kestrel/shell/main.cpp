@@ -2,11 +2,10 @@
 // it is still hidden, then the message loop until the main window has closed.
 #include <windows.h>
 
-#include <exception>
-
 #include "kestrel/platform/win32/win32_platform.h"
 #include "kestrel/shell/main_window.h"
 #include "kestrel/ui/dispatch.h"
+#include "kestrel/ui/error_box.h"
 #include "kestrel/ui/win32/win32_backend.h"
 #include "kestrel/ui/win32/win32_dialogs.h"
 
@@ -19,16 +18,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ui::win32::Win32Backend backend;
   ui::win32::Win32Dialogs dialogs;
   ui::GuardedDispatcher dispatcher(dialogs);
-  try {
+  const bool ran = ui::RunShowingErrors(dialogs, [&] {
     shell::TMWindow window(platform.view(), dialogs, backend);
     window.form().setDispatcher(&dispatcher);
     backend.realize(window.form(), nullptr);
     platform.shell.setOwner(ui::win32::Win32Backend::windowOf(window.form()));  // web links
     window.FormCreate();  // questions and messages come before the window is first shown
     backend.run(window.form());
-  } catch (const std::exception& e) {
-    dialogs.showError(e.what());
-    return 1;
-  }
-  return 0;
+  });
+  return ran ? 0 : 1;
 }

@@ -1,13 +1,12 @@
 #include "kestrel/shell/main_window.h"
 
-#include <exception>
-
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/shell/about_box.h"
 #include "kestrel/steam/command_line.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/steam/steam_folder.h"
+#include "kestrel/ui/error_box.h"
 
 namespace kestrel::shell {
 namespace {
@@ -22,7 +21,8 @@ constexpr int kConfigEditorPage = 1;
 }  // namespace
 
 void TMWindow::FormCreate() {
-  try {
+  // A step that fails ends the sequence there; the window opens all the same.
+  ui::RunShowingErrors(dialogs_, [&] {
     if (steam::FindAndTerminateProcess(platform_.processes, dialogs_, kSteamExe)) {
       ui::tell(dialogs_, ui::MessageKind::Information, kSteamEnded);
     }
@@ -36,9 +36,7 @@ void TMWindow::FormCreate() {
     storedSize_ = form_.size();
     graphicsTab_->LoadVideoSettings();
     graphicsTab_->LoadLaunchOptions();
-  } catch (const std::exception& e) {
-    dialogs_.showError(e.what());
-  }
+  });
 }
 
 void TMWindow::LoginSelChange() {

@@ -25,14 +25,18 @@ struct ControlRow {
   Anchors anchors = {};     // the edges of its parent it keeps its distance to
 };
 
-// The controls made from a table, by name.
+// The controls made from a table, by name. A tab takes what it needs from here once, when it
+// is built, so that a misspelt name or a control of another kind stops the build with the
+// name rather than failing on a click.
 class ControlSet {
  public:
   template <class T>
   T& get(std::string_view name) const {
     auto it = controls_.find(name);
     if (it == controls_.end()) throw std::logic_error("no control " + std::string(name));
-    return dynamic_cast<T&>(*it->second);
+    T* control = dynamic_cast<T*>(it->second);
+    if (!control) throw std::logic_error("control " + std::string(name) + " is of another kind");
+    return *control;
   }
   void put(std::string_view name, Control& control) { controls_[std::string(name)] = &control; }
 

@@ -1,17 +1,11 @@
 #include "kestrel/ui/dispatch.h"
 
-#include <exception>
+#include "kestrel/ui/error_box.h"
 
 namespace kestrel::ui {
 
 void GuardedDispatcher::run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    dialogs_.showError(e.what());
-  } catch (...) {
-    dialogs_.showError("Unknown error");
-  }
+  RunShowingErrors(dialogs_, handler);
 }
 
 }  // namespace kestrel::ui

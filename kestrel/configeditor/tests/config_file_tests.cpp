@@ -3,7 +3,6 @@
 // losing the old file.
 #include <gmock/gmock.h>
 
-#include "kestrel/backups/config_backup.h"
 #include "kestrel/configeditor/config_writer.h"
 #include "kestrel/configeditor/tests/editor_fixture.h"
 
@@ -287,7 +286,9 @@ TEST_F(EditorTest, ABackupThatFailsStopsTheSaveAndTheFileStaysAsItWas) {
   EXPECT_EQ(dialogs.shown(),
             (std::vector{saveQuestion("autoexec.cfg"), backupQuestion("autoexec.cfg"),
                          message(MessageKind::Error, MessageButtons::Ok,
-                                 backups::BackupFailedText("autoexec.cfg"))}));
+                                 "Не удалось создать резервную копию файла autoexec.cfg, поэтому "
+                                 "он не был перезаписан. Проверьте, доступна ли для записи папка "
+                                 "BackUps рядом с программой, и повторите попытку.")}));
   EXPECT_EQ(config("autoexec.cfg"), "old\r\n");
 
   // Without the backup the same file is saved.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "kestrel/configeditor/config_editor_tab.h"
-#include "kestrel/configeditor/editor_layout.h"
 #include "kestrel/platform/memory/memory_platform.h"
 #include "kestrel/ui/dispatch.h"
 #include "kestrel/ui/form.h"
@@ -45,11 +44,19 @@ class EditorTest : public ::testing::Test {
   ui::ComboBox& selector() { return control<ui::ComboBox>("CE_CFSelector"); }
   void click(const std::string& button) { control<ui::Button>(button).click(); }
 
-  // Picks the file in the selector as the program would, without the change handler.
+  // Picks the file in the selector as the program would, without the change handler; the
+  // selector must offer it under that name at its place in the list.
   void pick(std::string_view file) {
-    const auto& names = configFileNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == file) return selector().setSelectedIndex(static_cast<int>(i));
+    static const char* const kFiles[] = {
+        "autoexec.cfg", "config.cfg", "listenserver.cfg", "scout.cfg",
+        "soldier.cfg",  "pyro.cfg",   "demoman.cfg",      "heavyweapons.cfg",
+        "engineer.cfg", "medic.cfg",  "sniper.cfg",       "spy.cfg"};
+    for (int i = 0; i < static_cast<int>(std::size(kFiles)); ++i) {
+      if (kFiles[i] != file) continue;
+      selector().setSelectedIndex(i);
+      EXPECT_EQ(selector().selectedText(), file);
+      return;
+    }
     throw std::logic_error("no such file in the selector");
   }
   void fill(const Rows& rows) {

@@ -35,8 +35,8 @@ void expectCrLfLines(const std::string& name, const std::string& text) {
 }
 
 TEST(ShippedHintList, EveryNameShowsItsOwnDescription) {
-  const std::string text = shippedFile(kHintFileName);
-  expectCrLfLines(kHintFileName, text);
+  const std::string text = shippedFile("varlist.cv");
+  expectCrLfLines("varlist.cv", text);
   const std::vector<std::string> lines = platform::splitLines(text);
   for (const std::string& line : lines) {
     const std::size_t equals = line.find('=');
@@ -66,7 +66,7 @@ TEST(ShippedFpsConfigs, EverySettingComesBackFromTheParserAsItsLine) {
 // F1 on any setting of an installed FPS config shows what it does: the two files name each
 // setting alike.
 TEST(ShippedFpsConfigs, EverySettingHasItsOwnLineInTheHintList) {
-  const std::vector<std::string> hints = platform::splitLines(shippedFile(kHintFileName));
+  const std::vector<std::string> hints = platform::splitLines(shippedFile("varlist.cv"));
   for (const char* name : {"brackenhall.cfg", "pellmarfps.cfg", "pellmarhighfps.cfg", "druskhighfps.cfg"}) {
     for (const std::string& line : platform::splitLines(shippedFile(name))) {
       const auto entry = ParseConfigLine(line);

@@ -223,6 +223,20 @@ TEST_F(MainWindowTest, ShiftF1ShowsTheAboutBoxEvenWhileLocked) {
   }
 }
 
+// The list a drop-down opens, once it shows.
+HWND openedList(HWND combo) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(combo, &process);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  HWND list = nullptr;
+  waitUntil([&] {
+    for (HWND window : visibleTopLevelWindows(process))
+      if (classOf(window).find(L"ComboLBox") != std::wstring::npos) list = window;
+    return list != nullptr;
+  });
+  return list;
+}
+
 // Many accounts: the opened list is as tall as its items, every account in a row of its own
 // and none cut off.
 TEST_F(KestrelTest, LongAccountListOpensAsTallAsItsItems) {
@@ -235,22 +249,52 @@ TEST_F(KestrelTest, LongAccountListOpensAsTallAsItsItems) {
   ASSERT_TRUE(main);
   HWND accounts = control(L"LoginSel");
   ASSERT_EQ(comboItems(accounts).size(), 28u);
-  DWORD process = 0;
-  GetWindowThreadProcessId(main, &process);
 
-  SendMessageW(accounts, CB_SHOWDROPDOWN, TRUE, 0);
-  HWND list = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    for (HWND window : visibleTopLevelWindows(process))
-      if (classOf(window).find(L"ComboLBox") != std::wstring::npos) list = window;
-    return list != nullptr;
-  }));
+  HWND list = openedList(accounts);
+  ASSERT_TRUE(list);
   auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   RECT inside{};
   GetClientRect(list, &inside);
   ASSERT_GT(row, 0);
   EXPECT_EQ(inside.bottom, 28 * row);
   SendMessageW(accounts, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+// An account longer than the selector is wide: the opened list grows wider than the selector,
+// so the whole name shows, measured in the font the selector says it draws with.
+TEST_F(KestrelTest, TheOpenedAccountListIsWideEnoughForItsLongestAccount) {
+  const std::wstring longest = L"an_account_name_far_longer_than_the_selector_is_wide";
+  registerScratchSteam();
+  addAccounts({L"alice", longest});
+  HWND main = launchToMainWindow();
+  ASSERT_TRUE(main);
+  HWND accounts = control(L"LoginSel");
+  ASSERT_EQ(comboItems(accounts), (std::vector<std::wstring>{L"alice", longest}));
+
+  auto height = reinterpret_cast<UINT_PTR>(GetPropW(accounts, L"FontHeight"));
+  auto weight = reinterpret_cast<UINT_PTR>(GetPropW(accounts, L"FontWeight"));
+  ASSERT_GT(height, 0u) << "the selector publishes no font";
+  HFONT font = CreateFontW(-static_cast<int>(height), 0, 0, 0, static_cast<int>(weight), FALSE,
+                           FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE text{};
+  GetTextExtentPoint32W(dc, longest.c_str(), static_cast<int>(longest.size()), &text);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  ASSERT_GT(text.cx, outerSize(accounts).cx) << "the name would fit the closed selector anyway";
+
+  HWND list = openedList(accounts);
+  ASSERT_TRUE(list);
+  RECT inside{};
+  GetClientRect(list, &inside);
+  // The list draws an item's text a pixel in from its left edge: a pixel spare on either side.
+  EXPECT_GE(inside.right, text.cx + 2) << "the longest account is cut";
+  EXPECT_EQ(outerSize(list).cx, static_cast<LONG>(SendMessageW(accounts, CB_GETDROPPEDWIDTH, 0, 0)));
+  SendMessageW(accounts, CB_SHOWDROPDOWN, FALSE, 0);
+
 }
 
 }  // namespace

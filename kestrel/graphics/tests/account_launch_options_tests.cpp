@@ -5,6 +5,7 @@
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/graphics/launch_options.h"
 #include "kestrel/graphics/messages.h"
+#include "kestrel/graphics/tests/video_settings_tables.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/platform/memory/memory_platform.h"
 #include "kestrel/ui/controls.h"
@@ -14,6 +15,8 @@
 
 namespace kestrel::graphics {
 namespace {
+
+using testing::kSteamAppKey;
 
 using keyvalues::testing::LocalConfig;
 using platform::RegistryRoot;
@@ -51,7 +54,7 @@ class AccountLaunchOptions : public ::testing::Test {
     p.environment.setProgramFolder("C:\\Kestrel\\");
     p.files.addFolder("C:\\Kestrel");
     p.clock.set({2010, 3, 5, 9, 7, 3});
-    p.registry.setValue(RegistryRoot::CurrentUser, kLaunchOptionsKey, "LaunchOptions",
+    p.registry.setValue(RegistryRoot::CurrentUser, kSteamAppKey, "LaunchOptions",
                         platform::RegistryValueType::String, "-registry");
   }
 
@@ -66,7 +69,7 @@ class AccountLaunchOptions : public ::testing::Test {
   }
   ui::Edit& field() { return dynamic_cast<ui::Edit&>(*sheet.find("LaunchOptions")); }
   std::string registryValue() {
-    return p.registry.openReadOnly(RegistryRoot::CurrentUser, kLaunchOptionsKey)->readString("LaunchOptions");
+    return p.registry.openReadOnly(RegistryRoot::CurrentUser, kSteamAppKey)->readString("LaunchOptions");
   }
   std::string withOptions(const std::string& quoted) {
     std::string text = original;
@@ -173,7 +176,9 @@ TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
                                  "закрывающей скобки } у блока \"Software\".")}));
 }
 
-TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhyWithThePlatformsText) {
+// A backup folder that cannot be made says so; a backup that cannot be written adds the
+// platform's reason. Either way the file stays as it was.
+TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhy) {
   p.files.addFile("C:\\Kestrel\\BackUps", "a file where the folder should be");
   save("-windowed");
   EXPECT_EQ(p.files.contents(kBorisConfig), original);
@@ -182,8 +187,20 @@ TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhyWithThePlatform
                      ui::message(MessageKind::Error, MessageButtons::Ok,
                                  "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
                                  "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
-                                 "программой, и повторите попытку. The system cannot find the path "
-                                 "specified.")}));
+                                 "программой, и повторите попытку.")}));
+}
+
+TEST_F(AccountLaunchOptions, ABackupThatCannotBeWrittenLeavesTheFileAndGivesThePlatformsText) {
+  p.files.failAtomicWrite(platform::AtomicWriteStep::Write);
+  save("-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
+                                 "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
+                                 "программой, и повторите попытку. There is not enough space on the "
+                                 "disk.")}));
 }
 
 TEST_F(AccountLaunchOptions, AFailedWriteLeavesTheFileWholeAndShowsNoSuccess) {

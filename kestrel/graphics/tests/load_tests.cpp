@@ -5,7 +5,7 @@
 #include <set>
 
 #include "kestrel/graphics/tests/tab_fixture.h"
-#include "kestrel/graphics/value_mappings.h"
+#include "kestrel/graphics/tests/video_settings_tables.h"
 
 namespace kestrel::graphics::testing {
 namespace {
@@ -39,63 +39,70 @@ const std::map<std::string, int> kFullKeyItems = {
     {"Filtering", 0}, {"VSync", 1}, {"MotionBlur", 1}, {"DxMode", 0}, {"HDR", 1}};
 
 TEST(LoadByTable, EveryStoredValueOfAnItemSelectsItWithoutMarker) {
-  for (const ListMapping& m : listMappings()) {
-    for (size_t i = 0; i < m.rows.size(); ++i) {
-      const MappingRow& row = m.rows[i];
-      for (std::int32_t first : row.whenFirst) {
-        TabRig rig;
-        rig.store(m.first, first);
-        if (row.whenSecond) rig.store(m.second, *row.whenSecond);
-        auto& list = rig.list(std::string(m.control));
-        list.setSelectedIndex(-1);  // so only the load can have chosen the item
-        rig.load();
-        SCOPED_TRACE(std::string(m.control) + " " + std::string(m.first) + "=" +
-                     std::to_string(first));
-        EXPECT_EQ(list.selectedIndex(), static_cast<int>(i));
-        EXPECT_FALSE(rig.marked(std::string(m.control)));
-        EXPECT_TRUE(rig.dialogs.shown().empty());
-      }
+  for (const ItemRow& item : videoItemRows()) {
+    for (const StoredValues& values : item.selectedWhen) {
+      TabRig rig;
+      for (const auto& [name, value] : values) rig.store(name, value);
+      auto& list = rig.list(item.list);
+      list.setSelectedIndex(-1);  // so only the load can have chosen the item
+      rig.load();
+      SCOPED_TRACE(std::string(item.list) + " " + values.front().first + "=" +
+                   std::to_string(values.front().second));
+      EXPECT_EQ(list.selectedIndex(), item.index);
+      EXPECT_EQ(list.selectedText(), item.text);
+      EXPECT_FALSE(rig.marked(item.list));
+      EXPECT_TRUE(rig.dialogs.shown().empty());
     }
   }
 }
 
 TEST(LoadByTable, AFirstValueOutsideTheTableMarksTheLabelAndKeepsTheStartItem) {
-  for (const ListMapping& m : listMappings()) {
-    std::set<std::int32_t> known;
-    for (const MappingRow& row : m.rows) known.insert(row.whenFirst.begin(), row.whenFirst.end());
+  // Each list's first setting and the values of it that select an item.
+  std::map<std::string, std::pair<std::string, std::set<std::int32_t>>> firsts;
+  for (const ItemRow& item : videoItemRows()) {
+    for (const StoredValues& values : item.selectedWhen) {
+      firsts[item.list].first = values.front().first;
+      firsts[item.list].second.insert(values.front().second);
+    }
+  }
+  ASSERT_EQ(firsts.size(), std::size(kLists));
+  for (const auto& [list, first] : firsts) {
+    const auto& [setting, known] = first;
     for (std::int32_t value : {99, -1, 0, 1, 2, 3, 5, 9, 16, 32, 79, 96, 2147483647}) {
       if (known.count(value)) continue;
       TabRig rig;
-      rig.store(m.first, value);
+      rig.store(setting, value);
       rig.load();
-      SCOPED_TRACE(std::string(m.control) + " " + std::string(m.first) + "=" +
-                   std::to_string(value));
-      EXPECT_TRUE(rig.marked(std::string(m.control)));
-      EXPECT_EQ(rig.list(std::string(m.control)).selectedIndex(),
-                kStartItems.at(std::string(m.control)));
+      SCOPED_TRACE(list + " " + setting + "=" + std::to_string(value));
+      EXPECT_TRUE(rig.marked(list));
+      EXPECT_EQ(rig.list(list).selectedIndex(), kStartItems.at(list));
     }
   }
 }
 
 TEST(LoadByTable, ASecondValueOutsideTheTableChangesNothingAndMarksNothing) {
-  for (const ListMapping& m : listMappings()) {
-    for (const MappingRow& row : m.rows) {
-      if (!row.whenSecond) continue;
+  for (const ItemRow& item : videoItemRows()) {
+    for (const StoredValues& values : item.selectedWhen) {
+      if (values.size() < 2) continue;
+      const auto& [firstName, firstValue] = values[0];
+      const std::string& secondName = values[1].first;
       for (std::int32_t second : {99, -1, 1, 3, 8}) {
         bool known = false;
-        for (const MappingRow& other : m.rows) {
-          known |= other.whenFirst == row.whenFirst && other.whenSecond == second;
+        for (const ItemRow& other : videoItemRows()) {
+          if (other.list != std::string_view(item.list)) continue;
+          for (const StoredValues& way : other.selectedWhen) {
+            known |= way == StoredValues{{firstName, firstValue}, {secondName, second}};
+          }
         }
         if (known) continue;
         TabRig rig;
-        rig.store(m.first, row.whenFirst.front());
-        rig.store(m.second, second);
+        rig.store(firstName, firstValue);
+        rig.store(secondName, second);
         rig.load();
-        SCOPED_TRACE(std::string(m.control) + " " + std::to_string(row.whenFirst.front()) + "/" +
+        SCOPED_TRACE(std::string(item.list) + " " + std::to_string(firstValue) + "/" +
                      std::to_string(second));
-        EXPECT_FALSE(rig.marked(std::string(m.control)));
-        EXPECT_EQ(rig.list(std::string(m.control)).selectedIndex(),
-                  kStartItems.at(std::string(m.control)));
+        EXPECT_FALSE(rig.marked(item.list));
+        EXPECT_EQ(rig.list(item.list).selectedIndex(), kStartItems.at(item.list));
       }
     }
   }
@@ -151,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GraphicsTabTest, EmptyKeyMarksAllFifteenLabelsKeepsStartStateAndCreatesTheKey) {
-  ASSERT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kSettingsKey));
+  ASSERT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kVideoSettingsKey));
   load();
-  EXPECT_TRUE(memory.keyExists(RegistryRoot::CurrentUser, kSettingsKey));
-  EXPECT_TRUE(memory.valueNames(RegistryRoot::CurrentUser, kSettingsKey).empty());
+  EXPECT_TRUE(memory.keyExists(RegistryRoot::CurrentUser, kVideoSettingsKey));
+  EXPECT_TRUE(memory.valueNames(RegistryRoot::CurrentUser, kVideoSettingsKey).empty());
   EXPECT_EQ(field("Res_Hor").text(), "1024");
   EXPECT_EQ(field("Res_Vert").text(), "768");
   EXPECT_TRUE(marked("Res_Hor"));
@@ -168,7 +175,7 @@ TEST_F(GraphicsTabTest, EmptyKeyMarksAllFifteenLabelsKeepsStartStateAndCreatesTh
 
 TEST_F(GraphicsTabTest, KeyThatCannotBeOpenedMarksEveryLabel) {
   storeFullKey(*this);
-  memory.failKey(RegistryRoot::CurrentUser, kSettingsKey);
+  memory.failKey(RegistryRoot::CurrentUser, kVideoSettingsKey);
   load();
   EXPECT_TRUE(marked("Res_Hor"));
   EXPECT_TRUE(marked("Res_Vert"));
@@ -257,7 +264,7 @@ TEST_F(GraphicsTabTest, SecondValueOfAnotherTypeFailsOnlyWhenItIsRead) {
 }
 
 TEST_F(GraphicsTabTest, LaunchOptionsFillTheField) {
-  memory.setValue(RegistryRoot::CurrentUser, kLaunchOptionsKey, "LaunchOptions",
+  memory.setValue(RegistryRoot::CurrentUser, kSteamAppKey, "LaunchOptions",
                   RegistryValueType::String, "-novid -dxlevel 95");
   loadLaunchOptions();
   EXPECT_EQ(field("LaunchOptions").text(), "-novid -dxlevel 95");
@@ -265,7 +272,7 @@ TEST_F(GraphicsTabTest, LaunchOptionsFillTheField) {
 }
 
 TEST_F(GraphicsTabTest, LaunchOptionsOfAnotherTypeLeaveTheFieldEmptyWithTheError) {
-  memory.setDword(RegistryRoot::CurrentUser, kLaunchOptionsKey, "LaunchOptions", 1);
+  memory.setDword(RegistryRoot::CurrentUser, kSteamAppKey, "LaunchOptions", 1);
   loadLaunchOptions();
   EXPECT_EQ(field("LaunchOptions").text(), "");
   EXPECT_EQ(dialogs.shown(),

@@ -1,7 +1,6 @@
 // The two presets: what they select, their questions, and that they write nothing.
 #include <gtest/gtest.h>
 
-#include "kestrel/graphics/messages.h"
 #include "kestrel/graphics/tests/tab_fixture.h"
 
 namespace kestrel::graphics::testing {
@@ -12,14 +11,20 @@ using ui::DialogRecord;
 using ui::MessageButtons;
 using ui::MessageKind;
 
-const DialogRecord kGraphicsQuestion =
-    ui::message(MessageKind::Warning, MessageButtons::YesNo, messages::kMaxGraphicsQuestion);
-const DialogRecord kGraphicsDone =
-    ui::message(MessageKind::Information, MessageButtons::Ok, messages::kMaxGraphicsDone);
-const DialogRecord kPerformanceQuestion =
-    ui::message(MessageKind::Warning, MessageButtons::YesNo, messages::kMaxPerformanceQuestion);
-const DialogRecord kDirectX8Question =
-    ui::message(MessageKind::Warning, MessageButtons::YesNo, messages::kDirectX8Question);
+const DialogRecord kGraphicsQuestion = ui::message(
+    MessageKind::Warning, MessageButtons::YesNo,
+    "Вы действительно хотите установить настройки графики TF2 на рекомендуемый максимум? Для "
+    "этого потребуется мощный компютер!");
+const DialogRecord kGraphicsDone = ui::message(
+    MessageKind::Information, MessageButtons::Ok,
+    "Готово. Не забудьте подкорректировать и сохранить изменения в настройках!");
+const DialogRecord kPerformanceQuestion = ui::message(
+    MessageKind::Warning, MessageButtons::YesNo,
+    "Вы действительно хотите установить все настройки видео на минимальные? Это увеличит FPS, "
+    "но ухудшит графику в игре.");
+const DialogRecord kDirectX8Question = ui::message(
+    MessageKind::Warning, MessageButtons::YesNo,
+    "Включить DirectX 8 режим рендера? Это значительно увеличит производительность игры.");
 
 const char* const kLists[] = {"ScreenType", "ModelQuality", "TextureQuality", "ShaderQuality",
                               "WaterQuality", "ShadowQuality", "ColorCorrectionT", "AntiAliasing",

@@ -1,9 +1,7 @@
 // Saving the tab: the question, the resolution checks, the writes and their order.
 #include <gtest/gtest.h>
 
-#include "kestrel/graphics/messages.h"
 #include "kestrel/graphics/tests/tab_fixture.h"
-#include "kestrel/graphics/value_mappings.h"
 
 namespace kestrel::graphics::testing {
 namespace {
@@ -14,14 +12,16 @@ using ui::MessageButtons;
 using ui::MessageKind;
 using Writes = std::vector<RecordingRegistry::Write>;
 
-const DialogRecord kQuestion =
-    ui::message(MessageKind::Confirmation, MessageButtons::YesNo, messages::kSaveQuestion);
-const DialogRecord kSaved =
-    ui::message(MessageKind::Information, MessageButtons::Ok, messages::kSaved);
-const DialogRecord kWidthRefused =
-    ui::message(MessageKind::Error, MessageButtons::Ok, messages::kWidthRefused);
-const DialogRecord kHeightRefused =
-    ui::message(MessageKind::Error, MessageButtons::Ok, messages::kHeightRefused);
+const DialogRecord kQuestion = ui::message(MessageKind::Confirmation, MessageButtons::YesNo,
+                                           "Сохранить сделанные Вами изменения?");
+const DialogRecord kSaved = ui::message(MessageKind::Information, MessageButtons::Ok,
+                                        "Изменения были успешно сохранены!");
+const DialogRecord kWidthRefused = ui::message(
+    MessageKind::Error, MessageButtons::Ok,
+    "Внимание! Указан неверный размер разрешения по горизонтали! Значение не будет изменено.");
+const DialogRecord kHeightRefused = ui::message(
+    MessageKind::Error, MessageButtons::Ok,
+    "Внимание! Указан неверный размер разрешения по вертикали! Значение не будет изменено.");
 
 void save(TabRig& rig) {
   rig.dialogs.answer({Answer::Yes});
@@ -57,7 +57,7 @@ TEST_F(GraphicsTabTest, StartStateSavesEveryValueInOrderAsDwordsThenTheLaunchOpt
   for (size_t i = 0; i + 1 < kWriteOrder.size(); ++i) {
     EXPECT_TRUE(stored(kWriteOrder[i]).has_value()) << kWriteOrder[i];
   }
-  auto key = memory.openReadOnly(RegistryRoot::CurrentUser, kLaunchOptionsKey);
+  auto key = memory.openReadOnly(RegistryRoot::CurrentUser, kSteamAppKey);
   ASSERT_TRUE(key);
   EXPECT_EQ(key->valueType("LaunchOptions"), RegistryValueType::String);
 }
@@ -84,30 +84,29 @@ TEST_F(GraphicsTabTest, ChosenItemsSaveTheirValuesWithTheTypedTexts) {
 }
 
 TEST(SaveByTable, EveryItemWritesExactlyItsValuesInOrder) {
-  for (const ListMapping& m : listMappings()) {
-    for (size_t i = 0; i < m.rows.size(); ++i) {
-      TabRig rig;
-      rig.list(std::string(m.control)).choose(static_cast<int>(i));
-      save(rig);
-      SCOPED_TRACE(std::string(m.control) + " item " + std::to_string(i));
-      // The list's writes stand together, where its first value stands in the write order.
-      auto first = std::find(kWriteOrder.begin(), kWriteOrder.end(), std::string(m.savedNames[0]));
-      ASSERT_NE(first, kWriteOrder.end());
-      const size_t at = static_cast<size_t>(first - kWriteOrder.begin());
-      ASSERT_EQ(rig.registry.writes.size(), kWriteOrder.size());
-      for (size_t k = 0; k < m.savedNames.size(); ++k) {
-        EXPECT_EQ(rig.registry.writes[at + k],
-                  (RecordingRegistry::Write{std::string(m.savedNames[k]),
-                                            std::to_string(m.rows[i].savedAs[k])}));
-      }
-      // A saved item loads back as itself.
-      TabRig again;
-      for (auto& [name, value] : rig.registry.writes) {
-        if (name != "LaunchOptions") again.store(name, *rig.stored(name));
-      }
-      again.load();
-      EXPECT_EQ(again.list(std::string(m.control)).selectedIndex(), static_cast<int>(i));
+  for (const ItemRow& item : videoItemRows()) {
+    TabRig rig;
+    rig.list(item.list).choose(item.index);
+    ASSERT_EQ(rig.list(item.list).selectedText(), item.text);
+    save(rig);
+    SCOPED_TRACE(std::string(item.list) + " item " + std::to_string(item.index));
+    // The list's writes stand together, where its first value stands in the write order.
+    auto first = std::find(kWriteOrder.begin(), kWriteOrder.end(), item.savedAs.front().first);
+    ASSERT_NE(first, kWriteOrder.end());
+    const size_t at = static_cast<size_t>(first - kWriteOrder.begin());
+    ASSERT_EQ(rig.registry.writes.size(), kWriteOrder.size());
+    for (size_t k = 0; k < item.savedAs.size(); ++k) {
+      EXPECT_EQ(rig.registry.writes[at + k],
+                (RecordingRegistry::Write{item.savedAs[k].first,
+                                          std::to_string(item.savedAs[k].second)}));
     }
+    // A saved item loads back as itself.
+    TabRig again;
+    for (auto& [name, value] : rig.registry.writes) {
+      if (name != "LaunchOptions") again.store(name, *rig.stored(name));
+    }
+    again.load();
+    EXPECT_EQ(again.list(item.list).selectedIndex(), item.index);
   }
 }
 
@@ -180,7 +179,7 @@ TEST_F(GraphicsTabTest, WidthThatDoesNotConvertEndsTheSaveBeforeAnyWrite) {
               (std::vector<DialogRecord>{
                   kQuestion, ui::errorBox("'" + std::string(text) + "' is not a valid integer value")}));
   }
-  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kLaunchOptionsKey));
+  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kSteamAppKey));
 }
 
 TEST_F(GraphicsTabTest, HeightThatDoesNotConvertLeavesOnlyTheWidthWritten) {
@@ -200,14 +199,14 @@ TEST_F(GraphicsTabTest, AnyAnswerButYesWritesNothingNotEvenTheLaunchOptions) {
     EXPECT_EQ(dialogs.shown(), std::vector<DialogRecord>{kQuestion});
   }
   EXPECT_TRUE(registry.writes.empty());
-  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kSettingsKey));
-  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kLaunchOptionsKey));
+  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kVideoSettingsKey));
+  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kSteamAppKey));
 }
 
 TEST_F(GraphicsTabTest, FailedWriteEndsTheSaveWithItsErrorAndEarlierValuesStay) {
   store("mat_antialias", 8);
   store("mat_vsync", 1);
-  memory.failValueWrite(RegistryRoot::CurrentUser, kSettingsKey, "mat_antialias");
+  memory.failValueWrite(RegistryRoot::CurrentUser, kVideoSettingsKey, "mat_antialias");
   save(*this);
   EXPECT_EQ(dialogs.shown(),
             (std::vector<DialogRecord>{kQuestion,
@@ -219,11 +218,11 @@ TEST_F(GraphicsTabTest, FailedWriteEndsTheSaveWithItsErrorAndEarlierValuesStay) 
   EXPECT_EQ(stored("mat_antialias"), 8);        // the refused value is unchanged
   EXPECT_EQ(stored("mat_vsync"), 1);            // after it: not written
   EXPECT_FALSE(stored("mat_aaquality"));
-  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kLaunchOptionsKey));
+  EXPECT_FALSE(memory.keyExists(RegistryRoot::CurrentUser, kSteamAppKey));
 }
 
 TEST_F(GraphicsTabTest, FailedLaunchOptionsWriteComesAfterAllSettings) {
-  memory.failValueWrite(RegistryRoot::CurrentUser, kLaunchOptionsKey, "LaunchOptions");
+  memory.failValueWrite(RegistryRoot::CurrentUser, kSteamAppKey, "LaunchOptions");
   save(*this);
   EXPECT_EQ(registry.writes.size(), kWriteOrder.size() - 1);
   EXPECT_EQ(dialogs.shown(),

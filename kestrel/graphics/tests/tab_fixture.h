@@ -13,6 +13,7 @@
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/graphics/launch_options.h"
 #include "kestrel/graphics/tests/recording_registry.h"
+#include "kestrel/graphics/tests/video_settings_tables.h"
 #include "kestrel/platform/memory/memory_registry.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dispatch.h"
@@ -37,15 +38,15 @@ class TabRig {
 
   // Seeding the settings key directly, past the recorder.
   void store(std::string_view name, std::int32_t value) {
-    memory.setDword(RegistryRoot::CurrentUser, kSettingsKey, name, value);
+    memory.setDword(RegistryRoot::CurrentUser, kVideoSettingsKey, name, value);
   }
   void storeString(std::string_view name, std::string_view text) {
-    memory.setValue(RegistryRoot::CurrentUser, kSettingsKey, name, RegistryValueType::String, text);
+    memory.setValue(RegistryRoot::CurrentUser, kVideoSettingsKey, name, RegistryValueType::String, text);
   }
   // What the settings key holds now: a DWORD's value, or nothing for a missing value or
   // another type.
   std::optional<std::int32_t> stored(std::string_view name) {
-    auto key = memory.openReadOnly(RegistryRoot::CurrentUser, kSettingsKey);
+    auto key = memory.openReadOnly(RegistryRoot::CurrentUser, kVideoSettingsKey);
     if (!key || key->valueType(name) != RegistryValueType::Dword) return std::nullopt;
     return key->readInteger(name);
   }

@@ -2,8 +2,11 @@
 // a native peer hears of every change.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
+#include "kestrel/ui/control_table.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/form.h"
 
@@ -102,6 +105,26 @@ TEST(Find, FindsByNameAcrossTheTreeAndKnowsTheForm) {
   EXPECT_EQ(form.find("PS_RSteamLogin"), &label);
   EXPECT_EQ(form.find("Nothing"), nullptr);
   EXPECT_EQ(label.form(), &form);
+}
+
+TEST(ControlSet, AMisspeltNameOrAnotherKindIsAnErrorThatNamesIt) {
+  Form form("F");
+  const ControlSet controls = BuildControls(
+      form, {{"CE_CFSelector", ControlType::ComboBox, "", {39, 335, 145, 21}, "", ""},
+             {"CE_Load", ControlType::Button, "", {190, 333, 137, 25}, "Считать из файла", ""}});
+  EXPECT_EQ(&controls.get<ComboBox>("CE_CFSelector"), form.find("CE_CFSelector"));
+  const std::pair<std::function<void()>, const char*> wrong[] = {
+      {[&] { controls.get<Button>("CE_Lod"); }, "no control CE_Lod"},
+      {[&] { controls.get<Button>("CE_CFSelector"); }, "control CE_CFSelector is of another kind"},
+  };
+  for (const auto& [lookUp, text] : wrong) {
+    try {
+      lookUp();
+      ADD_FAILURE() << "no error for: " << text;
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), text);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dispatch.h"
+#include "kestrel/ui/error_box.h"
 #include "kestrel/ui/form.h"
 #include "kestrel/ui/headless/scripted_dialogs.h"
 
@@ -64,6 +65,33 @@ TEST_F(FormFixture, AHandlerExceptionEndsTheHandlerAndTheProgramGoesOn) {
   EXPECT_EQ(after, 0);
   EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"'1024 ' is not a valid integer value",
                                                        "'1024 ' is not a valid integer value"}));
+}
+
+TEST(ErrorBox, ShowsWhatEndedTheWorkAndTellsWhetherItRanToItsEnd) {
+  struct Case {
+    const char* what;
+    std::function<void()> work;
+    bool ran;
+    std::vector<DialogRecord> shown;
+  };
+  const Case cases[] = {
+      {"ran", [] {}, true, {}},
+      {"standard", [] { throw std::runtime_error("Failed to set data for 'mat_vsync'"); }, false,
+       {errorBox("Failed to set data for 'mat_vsync'")}},
+      {"other", [] { throw 42; }, false, {errorBox("Unknown error")}},
+  };
+  for (const Case& c : cases) {
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(RunShowingErrors(dialogs, c.work), c.ran) << c.what;
+    EXPECT_EQ(dialogs.shown(), c.shown) << c.what;
+  }
+}
+
+TEST(ErrorBox, ABoxThatCannotBeShownEndsNothingElse) {
+  struct BrokenDialogs : ScriptedDialogs {
+    void showError(const std::string&) override { throw std::runtime_error("no window"); }
+  } dialogs;
+  EXPECT_FALSE(RunShowingErrors(dialogs, [] { throw std::runtime_error("first"); }));
 }
 
 TEST_F(FormFixture, OuterSizeFollowsClientSizeAndBack) {

@@ -4,6 +4,9 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <algorithm>
+#include <string>
+
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/win32/dpi.h"
@@ -13,6 +16,8 @@ namespace kestrel::ui::win32 {
 namespace {
 // The window of a drop-down includes its opened list; this much room is left for it.
 constexpr int kDropDownHeight = 200;
+// Room beside an item's text in the opened list, both sides together, in designed pixels.
+constexpr int kItemPadding = 8;
 
 class ComboBoxControl : public NativeControl {
  public:
@@ -31,6 +36,7 @@ class ComboBoxControl : public NativeControl {
   }
 
   void onCommand(int code) override {
+    if (code == CBN_DROPDOWN) fitDroppedWidth();
     if (code != CBN_SELCHANGE) return;
     auto& list = static_cast<ComboBox&>(model());
     int index = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
@@ -81,6 +87,35 @@ class ComboBoxControl : public NativeControl {
       SetWindowTheme(hwnd(), L"", L"");
       unthemed_ = true;
     }
+  }
+
+  // The opened list is at least as wide as the control, and wider where an item needs it (an
+  // account with a long persona name), so no item is cut. Measured as it opens, in the font the
+  // control draws with at its present scale: nothing of this costs the start-up.
+  void fitDroppedWidth() {
+    HDC dc = GetDC(hwnd());
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+    int widest = 0;
+    const int count = static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0));
+    std::wstring item;
+    for (int i = 0; i < count; ++i) {
+      auto length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+      if (length <= 0) continue;
+      item.assign(static_cast<size_t>(length) + 1, L'\0');
+      SendMessageW(hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+      SIZE size{};
+      GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(length), &size);
+      widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(hwnd(), dc);
+    // The list's border and the room the list leaves around an item's text, and the scroll bar
+    // where the items do not all fit.
+    int width = widest + 2 * GetSystemMetrics(SM_CXEDGE) + toDevice(kItemPadding, dpi());
+    if (count > static_cast<int>(SendMessageW(hwnd(), CB_GETMINVISIBLE, 0, 0)))
+      width += GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageW(hwnd(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
   }
 
   bool unthemed_ = false;

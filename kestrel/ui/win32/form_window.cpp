@@ -24,19 +24,31 @@ Size clientSize(HWND hwnd) {
   return Size{rc.right, rc.bottom};
 }
 
-// The program's icon (icon 1 of the executable, where it has one) in the title bar, on the
-// taskbar and in Alt+Tab, each in the size the system draws it there.
-void setProgramIcon(HWND hwnd) {
-  struct Use {
-    WPARAM which;
-    int width, height;
-  };
-  for (Use use : {Use{ICON_BIG, SM_CXICON, SM_CYICON}, Use{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
-    auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
-                                              IMAGE_ICON, GetSystemMetrics(use.width),
-                                              GetSystemMetrics(use.height), LR_SHARED));
-    if (icon) SendMessageW(hwnd, WM_SETICON, use.which, reinterpret_cast<LPARAM>(icon));
-  }
+// The form's window class, with the program's icon (icon 1 of the executable, where it has
+// one) in the size the system draws it in the title bar and in the size of the taskbar and
+// Alt+Tab. Given to the class, the icons go to the window server once, as the window is made;
+// set on the window afterwards, each of them would be converted and sent again.
+void registerFormClass() {
+  static const bool registered = [] {
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    auto icon = [&](int width, int height) {
+      return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                           GetSystemMetrics(width), GetSystemMetrics(height),
+                                           LR_SHARED));
+    };
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &NativeControl::windowProc;
+    wc.hInstance = program;
+    wc.hIcon = icon(SM_CXICON, SM_CYICON);
+    wc.hIconSm = icon(SM_CXSMICON, SM_CYSMICON);
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = kFormClass;
+    return RegisterClassExW(&wc) != 0;
+  }();
+  (void)registered;
 }
 }  // namespace
 
@@ -58,7 +70,7 @@ DWORD FormWindow::exStyleFor(BorderStyle border) {
 
 FormWindow::FormWindow(Form& form, HWND owner)
     : NativeControl(form, this), owner_(owner), dpi_(owner ? windowDpi(owner) : systemDpi()) {
-  registerClass(kFormClass, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
+  registerFormClass();
   // The menu bar and the designed size and place go into the window as it is made: setting
   // them afterwards moves the hidden window again, each move a round of requests to the
   // window server.
@@ -75,7 +87,6 @@ FormWindow::FormWindow(Form& form, HWND owner)
                               nullptr);
   attach(hwnd);
   dpi_ = windowDpi(hwnd);
-  setProgramIcon(hwnd);
   if (menu_) menu_->attachTo(hwnd);
   tooltips_ = std::make_unique<Tooltips>(hwnd);
   build(form, *this);

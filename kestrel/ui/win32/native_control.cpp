@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "kestrel/platform/win32/wide.h"
+#include "kestrel/ui/error_box.h"
 #include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/form_window.h"
 #include "kestrel/ui/win32/gdi_cache.h"
@@ -46,8 +47,9 @@ NativeControl* colorTarget(HWND hwnd) {
 }
 }  // namespace
 
-void reportUncaught(const char* what) {
-  Win32Dialogs().showError(what);
+void reportUncaught() {
+  Win32Dialogs dialogs;
+  ShowCaughtError(dialogs);
 }
 
 NativeControl::NativeControl(Control& model, FormWindow* form) : model_(model), form_(form) {}
@@ -303,11 +305,8 @@ LRESULT CALLBACK NativeControl::windowProc(HWND hwnd, UINT message, WPARAM wPara
     }
     if (peer->reflect(message, wParam, lParam, result)) return result;
     if (peer->handleMessage(message, wParam, lParam, result)) return result;
-  } catch (const std::exception& e) {
-    reportUncaught(e.what());
-    return 0;
   } catch (...) {
-    reportUncaught("Unknown error");
+    reportUncaught();
     return 0;
   }
   return peer->callOriginal(message, wParam, lParam);

@@ -96,7 +96,8 @@ class NativeControl : public ControlPeer {
   int lastWidth_ = 0, lastHeight_ = 0;
 };
 
-// An exception that reached the window procedure without a dispatcher to catch it.
-void reportUncaught(const char* what);
+// An exception that reached the window procedure without a dispatcher to catch it: shows it
+// in the standard error box. Call it only inside a catch block.
+void reportUncaught();
 
 }  // namespace kestrel::ui::win32

@@ -343,15 +343,19 @@ class ValueGridControl : public NativeControl {
     if (editRow_ < 0) return;
     SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(editRow_), FALSE);
     const GridRow& row = grid().row(static_cast<std::size_t>(editRow_));
-    original_ = decode(editColumn_ == ValueGrid::kValueColumn ? row.value : row.name);
-    editor_ = CreateWindowExW(0, WC_EDITW, original_.c_str(),
+    const std::wstring cell = decode(editColumn_ == ValueGrid::kValueColumn ? row.value : row.name);
+    editor_ = CreateWindowExW(0, WC_EDITW, cell.c_str(),
                               WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, hwnd(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!editor_) return;
+    // What the box shows of the cell: it ends at a 0x00 byte, which an edit box cannot hold.
+    // Only a text that differs from this is the user's edit.
+    shown_ = editorText();
     SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model().font(), dpi())), FALSE);
     SetWindowSubclass(editor_, &ValueGridControl::editorProc, 0, reinterpret_cast<DWORD_PTR>(this));
     placeEditor();
     ShowWindow(editor_, SW_SHOW);
+    typedOver_ = typed.has_value();
     if (typed) {
       const wchar_t text[2] = {*typed, L'\0'};
       SetWindowTextW(editor_, text);
@@ -360,6 +364,13 @@ class ValueGridControl : public NativeControl {
       SendMessageW(editor_, EM_SETSEL, 0, -1);
     }
     SetFocus(editor_);
+  }
+
+  std::wstring editorText() const {
+    const int length = GetWindowTextLengthW(editor_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(editor_, text.data(), length + 1)));
+    return text;
   }
 
   void placeEditor() {
@@ -372,11 +383,9 @@ class ValueGridControl : public NativeControl {
   // with the focus back in it when asked.
   bool commitEditor(bool refocus = true) {
     if (!editor_) return true;
-    const int length = GetWindowTextLengthW(editor_);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(editor_, text.data(), length + 1)));
+    const std::wstring text = editorText();
     // A cell opened and closed unchanged keeps its bytes, whatever the box could show of them.
-    if (text != original_) {
+    if (typedOver_ || text != shown_) {
       committing_ = true;
       const bool taken = grid().editCell(static_cast<std::size_t>(editRow_), editColumn_,
                                          kestrel::win32::narrow(text));
@@ -440,7 +449,8 @@ class ValueGridControl : public NativeControl {
   HWND editor_ = nullptr;
   int editRow_ = -1;
   int editColumn_ = ValueGrid::kNameColumn;
-  std::wstring original_;
+  std::wstring shown_;
+  bool typedOver_ = false;  // the box was opened by typing, which replaced the cell's text
   bool committing_ = false;
   int lastCursorRow_ = -1;
 };

@@ -46,9 +46,10 @@ void removeTree(const std::wstring& folder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const std::wstring& leaf) {
+ScratchFolder::ScratchFolder(const std::wstring& leaf, const std::wstring& root)
+    : root_(root.empty() ? kRoot : root) {
   static unsigned counter = 0;
-  run_ = kRoot + L"run" + lettersOf(GetCurrentProcessId()) + L"x" + lettersOf(++counter) + L"\\";
+  run_ = root_ + L"run" + lettersOf(GetCurrentProcessId()) + L"x" + lettersOf(++counter) + L"\\";
   path_ = run_ + leaf + L"\\";
   removeTree(run_);
   createFolders(path_.substr(0, path_.size() - 1));
@@ -56,7 +57,7 @@ ScratchFolder::ScratchFolder(const std::wstring& leaf) {
 
 ScratchFolder::~ScratchFolder() {
   removeTree(run_);
-  RemoveDirectoryW(kRoot.c_str());  // only when no other run uses it
+  RemoveDirectoryW(root_.c_str());  // only when no other run uses it
 }
 
 void ScratchFolder::makeFolder(const std::wstring& relative, DWORD attributes) {

@@ -10,9 +10,10 @@ namespace kestrel::e2e {
 
 class ScratchFolder {
  public:
-  // A fresh folder under C:\KestrelEndToEnd\ whose path holds only letters, colon and
-  // backslashes, so it passes Kestrel's path check; `leaf` is appended as the last segment.
-  explicit ScratchFolder(const std::wstring& leaf = L"Steam");
+  // A fresh folder under C:\KestrelEndToEnd\ (or under `root`, a folder path ending in a
+  // backslash, on another drive say) whose path holds only letters, colon and backslashes, so
+  // it passes Kestrel's path check; `leaf` is appended as the last segment.
+  explicit ScratchFolder(const std::wstring& leaf = L"Steam", const std::wstring& root = {});
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -31,6 +32,7 @@ class ScratchFolder {
   std::vector<std::wstring> listing(const std::wstring& relative) const;
 
  private:
+  std::wstring root_;  // the common root of the tests' folders
   std::wstring run_;   // the test's own folder under the common root
   std::wstring path_;  // run_ + leaf + '\'
 };

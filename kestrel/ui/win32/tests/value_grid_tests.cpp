@@ -4,7 +4,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "kestrel/ui/dispatch.h"
 #include "kestrel/ui/form.h"
@@ -12,6 +14,23 @@
 #include "kestrel/ui/value_grid.h"
 #include "kestrel/ui/win32/tests/test_support.h"
 #include "kestrel/ui/win32/win32_backend.h"
+
+namespace kestrel::ui {
+// A row as its bytes, in hexadecimal where they are not plain ASCII, when a check fails.
+inline void PrintTo(const GridRow& row, std::ostream* out) {
+  auto bytes = [out](const std::string& text) {
+    for (unsigned char c : text) {
+      if (c >= 0x20 && c < 0x7F) *out << c;
+      else *out << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+    }
+  };
+  *out << "{\"";
+  bytes(row.name);
+  *out << "\", \"";
+  bytes(row.value);
+  *out << "\"}";
+}
+}  // namespace kestrel::ui
 
 namespace kestrel::ui::win32 {
 namespace {
@@ -183,15 +202,41 @@ TEST_F(Win32GridTest, F2EnterOrTypingOpensTheBoxEnterCommitsAndEscCancels) {
 }
 
 TEST_F(Win32GridTest, ACellOpenedAndClosedUnchangedKeepsItsBytes) {
-  const std::string odd = "\x98\x01\xA0\xFF";  // undefined in the code page, a control, NBSP
-  grid.appendRow("odd", odd);
-  grid.setCursor(0, ValueGrid::kValueColumn);
+  using namespace std::string_literals;
+  // Bytes an edit box cannot show as they are: 0x00 ends its text wherever it stands.
+  const std::vector<std::string> cells = {
+      "\x98\x01\xA0\xFF"s,  // undefined in the code page, a control, NBSP
+      "a\0b"s, "\0"s, "1\0"s, "\0\0x\xE8"s, "bind\0\x98"s};
+  for (const std::string& bytes : cells) grid.appendRow(bytes, bytes);
+  const std::vector<GridRow> before = grid.rows();
   showFocused();
+  for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+    for (int column : {ValueGrid::kNameColumn, ValueGrid::kValueColumn}) {
+      grid.setCursor(row, column);
+      key(list(), VK_F2);
+      ASSERT_TRUE(editBox()) << "row " << row << " column " << column;
+      key(editBox(), VK_RETURN);
+      EXPECT_FALSE(editBox()) << "row " << row << " column " << column;
+    }
+  }
+  EXPECT_EQ(grid.rows(), before);
+  EXPECT_TRUE(dialogs.shown().empty());
+
+  // What the user does type is taken, also where the box showed only part of the cell.
+  grid.setCursor(1, ValueGrid::kValueColumn);
   key(list(), VK_F2);
   ASSERT_TRUE(editBox());
+  EXPECT_EQ(textOf(editBox()), "a");
+  SendMessageW(editBox(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ab"));
   key(editBox(), VK_RETURN);
-  EXPECT_FALSE(editBox());
-  EXPECT_EQ(grid.row(0).value, odd);
+  EXPECT_EQ(grid.row(1), (GridRow{"a\0b"s, "ab"}));
+  // And so is typing over a cell, even a character the box already showed.
+  grid.setCursor(3, ValueGrid::kNameColumn);
+  PostMessageW(list(), WM_CHAR, L'1', 1);
+  pump();
+  ASSERT_TRUE(editBox());
+  key(editBox(), VK_RETURN);
+  EXPECT_EQ(grid.row(3), (GridRow{"1", "1\0"s}));
 }
 
 TEST_F(Win32GridTest, ANameTypedWithEqualsIsTakenAsItStands) {
