@@ -37,8 +37,10 @@ class FileSystem {
 
   // Lists a pattern such as "C:\Steam\steamapps\*.*", entries of every attribute, "." and ".."
   // included where the platform yields them (in a folder that is not a drive's root). Nothing
-  // when the listing cannot be started: the folder is missing, or no name matches the mask.
-  // Masks have Windows' wildcards: "*.*" takes every name, a dot in it or not.
+  // when there is nothing to list: the folder is missing, or no name matches the mask. Any
+  // other failure (no rights to list the folder, the folder in use, a broken name, an error
+  // part-way) throws FileError with the platform's text: a folder that cannot be read is not
+  // an empty one. Masks have Windows' wildcards: "*.*" takes every name, a dot in it or not.
   virtual std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) = 0;
 
   // Overwrites an existing target, though not a read-only or hidden one. False on failure.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kestrel/platform/errors.h"
 
@@ -33,6 +34,13 @@ class RegistryKey {
   // refuses every write.
   virtual void writeInteger(std::string_view name, std::int32_t value) = 0;
   virtual void writeString(std::string_view name, std::string_view value) = 0;
+
+  // What the key holds, in the registry's order: so that a caller can empty a key but for
+  // what it keeps. Nothing when the key cannot be read.
+  virtual std::vector<std::string> valueNames() const = 0;
+  virtual std::vector<std::string> subKeyNames() const = 0;
+  // False when the value is not there or could not be deleted (a read-only key refuses).
+  virtual bool deleteValue(std::string_view name) = 0;
 };
 
 class Registry {

@@ -1,16 +1,12 @@
 #pragma once
-// The categories of the group "Удалить:", one button each, from top to bottom: the order they
-// stand in, are created in and are tabbed through.
+// The categories of the group "Удалить:", one button each, in the order of their buttons.
 #include <string_view>
 #include <vector>
 
 namespace kestrel::repair {
 
 struct CacheCategory {
-  std::string_view button;
-  std::string_view caption;
-  std::string_view hint;
-  int top;  // within the group box
+  std::string_view button;  // its button in the group's control table
   // Appended to the account's own game folder of the layout of before 2013
   // ("<registry Steam folder>steamapps\<account>\team fortress 2\tf\"): a folder and a file
   // mask.

@@ -1,40 +1,73 @@
 #include "kestrel/repair/cache_removal.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kestrel/platform/errors.h"
 #include "kestrel/repair/delete_files_by_mask.h"
 #include "kestrel/repair/messages.h"
 #include "kestrel/steam/game_folder.h"
 #include "kestrel/steam/install_path.h"
+#include "kestrel/ui/control_table.h"
 
 namespace kestrel::repair {
 namespace {
 
-constexpr ui::Rect kGroupBounds{319, 3, 151, 294};
-constexpr int kButtonLeft = 16, kButtonWidth = 121, kButtonHeight = 25;
+// In the order of creation, which is the tab order; the buttons' places within the group box.
+const std::vector<ui::ControlRow>& cacheRemovalControls() {
+  using enum ui::ControlType;
+  // name, type, parent, left/top/width/height, caption, hint
+  static const std::vector<ui::ControlRow> rows = {
+      {"TFRemove", GroupBox, "", {319, 3, 151, 294}, "Удалить:", ""},
+      {"PS_RemCustMaps", Button, "TFRemove", {16, 28, 121, 25}, "Кастомные карты",
+       "Удалить все скачанные нестандартные карты"},
+      {"PS_RemDnlCache", Button, "TFRemove", {16, 59, 121, 25}, "Кэш загрузок",
+       "Удалить кэш загрузок"},
+      {"PS_RemOldSpray", Button, "TFRemove", {16, 90, 121, 25}, "Кэш спреев",
+       "Удалить все скачанные и кэшированные спреи"},
+      {"PS_RemOldCfgs", Button, "TFRemove", {16, 121, 121, 25}, "Все конфиги",
+       "Удалить все файлы конфигурации TF2 и восстановить стандартные"},
+      {"PS_RemGraphCache", Button, "TFRemove", {16, 152, 121, 25}, "Графический кэш",
+       "Очистить графический кэш, сгенерированный нестандартными картами"},
+      {"PS_RemSoundCache", Button, "TFRemove", {16, 183, 121, 25}, "Звуковой кэш",
+       "Удалить звуковой кэш если он оказался повреждён"},
+      {"PS_RemNavFiles", Button, "TFRemove", {16, 214, 121, 25}, "Навигацию ботов",
+       "Удалить ненужные nav-файлы ботов, скачанные с серверов, либо сгенерированные самостоятельно"},
+      {"PS_RemScreenShots", Button, "TFRemove", {16, 245, 121, 25}, "Все скриншоты",
+       "Удалить все файлы скриншотов (освободит много места на диске)"},
+  };
+  return rows;
+}
 
 std::string folderOf(const std::string& target) {
   return target.substr(0, target.find_last_of('\\') + 1);
 }
 
 // The targets a sub-path stands for under `base`: itself, or, where a folder of it is "*",
-// one target for each sub-folder of that level, in listing order.
+// one target for each sub-folder of that level, in listing order. A level that cannot be
+// listed adds its line to `report` in place of its targets.
 void expand(platform::FileSystem& files, const std::string& base, std::string_view rest,
-            std::vector<std::string>& targets) {
+            std::vector<std::string>& targets, std::vector<std::string>& report) {
   const std::size_t wild = rest.find("*\\");
   if (wild == std::string_view::npos || (wild > 0 && rest[wild - 1] != '\\')) {
     targets.push_back(base + std::string(rest));
     return;
   }
   const std::string folder = base + std::string(rest.substr(0, wild));
-  const auto entries = files.list(folder + "*.*");
+  std::optional<std::vector<platform::DirectoryEntry>> entries;
+  try {
+    entries = files.list(folder + "*.*");
+  } catch (const platform::FileError& e) {
+    report.push_back(messages::folderNotListed(folder, e.what()));
+    return;
+  }
   if (!entries) return;
   for (const auto& entry : *entries) {
     if (!(entry.attributes & platform::attributes::Directory) || entry.name == "." ||
         entry.name == "..")
       continue;
-    expand(files, folder + entry.name + "\\", rest.substr(wild + 2), targets);
+    expand(files, folder + entry.name + "\\", rest.substr(wild + 2), targets, report);
   }
 }
 
@@ -44,44 +77,46 @@ CacheRemoval::CacheRemoval(ui::Control& page, platform::Registry& registry,
                            platform::FileSystem& files, ui::Dialogs& dialogs,
                            const steam::Session& session)
     : registry_(registry), files_(files), dialogs_(dialogs), session_(session) {
-  auto& group = page.add<ui::GroupBox>("TFRemove");
-  group.setText("Удалить:");
-  group.setBounds(kGroupBounds);
+  const ui::ControlSet controls = ui::BuildControls(page, cacheRemovalControls());
   for (const CacheCategory& category : cacheCategories()) {
-    auto& button = group.add<ui::Button>(std::string(category.button));
-    button.setText(std::string(category.caption));
-    button.setHint(std::string(category.hint));
-    button.setBounds({kButtonLeft, category.top, kButtonWidth, kButtonHeight});
-    button.onClick = [this, &category] { PS_RemCategoryClick(category); };
+    controls.get<ui::Button>(category.button).onClick = [this, &category] {
+      PS_RemCategoryClick(category);
+    };
   }
 }
 
 void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
-  // The installation the registry names, whatever -path said; on the layout of before 2013
-  // nothing is tested before asking.
-  const auto game = steam::GameFolderToActOn(files_, dialogs_, steam::ReadSteamInstallPath(registry_),
-                                             session_.account());
+  // The installation the registry names, whatever -path said, and only one that is somewhere:
+  // nothing is deleted relative to the working folder or a drive's root. On the layout of
+  // before 2013 nothing more is tested before asking.
+  const auto steamFolder = steam::SteamFolderToActOn(registry_, dialogs_);
+  if (!steamFolder) return;
+  const auto game = steam::GameFolderToActOn(files_, dialogs_, *steamFolder, session_.account());
   if (!game) return;
   if (!ui::ask(dialogs_, ui::MessageKind::Confirmation, std::string(category.confirmation))) {
     return;
   }
-  std::vector<std::string> targets;
+  std::vector<std::string> targets, report;
   if (game->kind == steam::GameFolder::Kind::Shared) {
-    for (std::string_view sub : category.todaySubPaths) expand(files_, game->path, sub, targets);
+    for (std::string_view sub : category.todaySubPaths)
+      expand(files_, game->path, sub, targets, report);
   } else {
     targets.push_back(game->path + std::string(category.gameSubPath));
   }
-  std::string leftovers;
   for (const std::string& target : targets) {
-    const std::size_t left = DeleteFilesByMask(files_, target);
-    if (left == 0) continue;
-    if (!leftovers.empty()) leftovers += "\n";
-    leftovers += messages::filesLeft(left, folderOf(target));
+    try {
+      if (const std::size_t left = DeleteFilesByMask(files_, target))
+        report.push_back(messages::filesLeft(left, folderOf(target)));
+    } catch (const platform::FileError& e) {
+      report.push_back(messages::folderNotListed(folderOf(target), e.what()));
+    }
   }
-  if (leftovers.empty()) {
+  if (report.empty()) {
     ui::tell(dialogs_, ui::MessageKind::Information, std::string(category.success));
   } else {
-    ui::tell(dialogs_, ui::MessageKind::Warning, leftovers);
+    std::string text;
+    for (const std::string& line : report) text += (text.empty() ? "" : "\n") + line;
+    ui::tell(dialogs_, ui::MessageKind::Warning, text);
   }
 }
 

@@ -18,7 +18,7 @@ std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path
   if (mask.empty()) mask = "*.*";
 
   // Every entry, whatever its attributes; the seam closes the listing before it returns, so
-  // the deletions below never disturb it.
+  // the deletions below never disturb it. A refused listing throws before anything is deleted.
   const auto entries = files.list(folder + "*.*");
   if (!entries) return 0;
   std::vector<std::string> matching;

@@ -11,7 +11,9 @@ namespace kestrel::repair {
 // an empty mask is "*.*". Hidden and system files go too; read-only files, files in use and
 // sub-folders stay. The folder is listed whole before the first file is deleted. Returns how
 // many matching files are still there afterwards: none when everything asked for is gone,
-// also when the folder is missing or holds no matching file.
+// also when the folder is missing or holds no matching file. A folder that is there but cannot
+// be listed is no empty one: the listing's FileError (with the system's text) goes to the
+// caller, and nothing is deleted.
 std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path);
 
 }  // namespace kestrel::repair

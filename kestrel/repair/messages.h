@@ -24,5 +24,11 @@ inline constexpr char kUserBranchLeft[] = "Не удалён раздел рее
 
 // In place of a category's success text when matching files stayed.
 std::string filesLeft(std::size_t count, const std::string& folder);
+// In place of a category's success text when a folder could not be listed; `reason` is the
+// system's text.
+inline std::string folderNotListed(const std::string& folder, const std::string& reason) {
+  return "Внимание! Не удалось просмотреть папку «" + folder + "»: " + reason +
+         " Файлы из неё не удалены.";
+}
 
 }  // namespace kestrel::repair::messages

@@ -6,6 +6,7 @@
 
 #include "kestrel/platform/errors.h"
 #include "kestrel/repair/messages.h"
+#include "kestrel/steam/ascii.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/ui/control_table.h"
@@ -53,16 +54,8 @@ constexpr std::string_view kSteamExe = "Steam.exe";
 // Deleted in this order, each directly in the registry Steam folder.
 constexpr std::string_view kBlobFiles[] = {"AppUpdateStats.blob", "ClientRegistry.blob"};
 
-struct Branch {
-  RegistryRoot root;
-  const char* left;  // the report's line when the branch stays
-};
-// Registry steps 1 and 2: the machine's branch first.
+// Registry steps 1 and 2: the machine's branch first, then the current user's.
 constexpr std::string_view kValveBranch = "Software\\Valve";
-constexpr Branch kBranches[] = {
-    {RegistryRoot::LocalMachine, messages::kMachineBranchLeft},
-    {RegistryRoot::CurrentUser, messages::kUserBranchLeft},
-};
 constexpr std::string_view kSteamKey = "Software\\Valve\\Steam";
 constexpr std::string_view kLanguageValue = "language";
 
@@ -125,7 +118,14 @@ void SteamRepair::StmExecuteNowClick() {
 std::vector<std::string> SteamRepair::DeleteBlobFiles() {
   std::vector<std::string> left;
   for (std::string_view name : kBlobFiles) {
-    const std::string path = steam::ReadSteamInstallPath(platform_.registry) + std::string(name);
+    // Read afresh for each file. Without a usable folder the name would be a relative one, in
+    // the working folder or at a drive's root: nothing is deleted, and the report says why.
+    const auto folder = steam::UsableSteamFolder(platform_.registry);
+    if (!folder) {
+      left.emplace_back(steam::kSteamNotFoundText);
+      break;
+    }
+    const std::string path = *folder + std::string(name);
     // A file that is not there is as good as deleted.
     if (!platform_.files.deleteFile(path) && platform_.files.fileExists(path)) {
       left.push_back(messages::blobLeft(path));
@@ -137,16 +137,46 @@ std::vector<std::string> SteamRepair::DeleteBlobFiles() {
 std::vector<std::string> SteamRepair::CleanRegistry() {
   platform::Registry& registry = platform_.registry;
   std::vector<std::string> left;
-  for (const Branch& branch : kBranches) {
-    if (!registry.keyExists(branch.root, kValveBranch)) continue;
-    registry.deleteKeyTree(branch.root, kValveBranch);
-    if (registry.keyExists(branch.root, kValveBranch)) left.emplace_back(branch.left);
+  if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch)) {
+    registry.deleteKeyTree(RegistryRoot::LocalMachine, kValveBranch);
+    if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch))
+      left.emplace_back(messages::kMachineBranchLeft);
   }
+  if (!ClearUserBranch()) left.emplace_back(messages::kUserBranchLeft);
   const std::string language = ChosenLanguage();
   auto key = registry.openOrCreate(RegistryRoot::CurrentUser, kSteamKey);
   if (!key) throw platform::RegistryError::setFailed(kLanguageValue);
   key->writeString(kLanguageValue, language);
   return left;
+}
+
+// The current user's branch ends as if deleted whole and Steam's key made anew with only its
+// language, but Steam's key and its "language" are never taken away: a write of the language
+// that then fails leaves the old one, never none. True when nothing else is left.
+bool SteamRepair::ClearUserBranch() {
+  platform::Registry& registry = platform_.registry;
+  constexpr RegistryRoot user = RegistryRoot::CurrentUser;
+  if (!registry.keyExists(user, kValveBranch)) return true;
+  // Empties a key but for the sub-key and the value it keeps (none when empty); true when
+  // all the rest went.
+  auto empty = [&](std::string_view path, std::string_view keepKey, std::string_view keepValue) {
+    auto key = registry.openOrCreate(user, path);
+    if (!key) return false;
+    bool gone = true;
+    for (const std::string& name : key->subKeyNames()) {
+      if (steam::AsciiUpper(name) == steam::AsciiUpper(keepKey)) continue;
+      if (!registry.deleteKeyTree(user, std::string(path) + "\\" + name)) gone = false;
+    }
+    for (const std::string& name : key->valueNames()) {
+      if (!keepValue.empty() && steam::AsciiUpper(name) == steam::AsciiUpper(keepValue)) continue;
+      if (!key->deleteValue(name)) gone = false;
+    }
+    return gone;
+  };
+  const bool branchCleared = empty(kValveBranch, "Steam", "");
+  const bool steamCleared =
+      !registry.keyExists(user, kSteamKey) || empty(kSteamKey, "", kLanguageValue);
+  return branchCleared && steamCleared;
 }
 
 std::string SteamRepair::ChosenLanguage() {

@@ -26,6 +26,7 @@ class SteamRepair {
   // Each returns what it had to leave, one line each for the closing report.
   std::vector<std::string> DeleteBlobFiles();
   std::vector<std::string> CleanRegistry();
+  bool ClearUserBranch();
   // The value for Steam's "language" from the list, warning when nothing sensible is picked.
   std::string ChosenLanguage();
 

@@ -37,4 +37,25 @@ std::string ReadSteamInstallPath(platform::Registry& registry) {
   return key ? "\\" : kNotInstalled;
 }
 
+bool IsUsableSteamFolder(std::string_view folder) {
+  auto isSlash = [](char c) { return c == '\\' || c == '/'; };
+  auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (folder.size() >= 3 && isLetter(folder[0]) && folder[1] == ':' && isSlash(folder[2]))
+    return true;
+  // "\\server\share\": a server's name must follow the two slashes.
+  return folder.size() >= 3 && isSlash(folder[0]) && isSlash(folder[1]) && !isSlash(folder[2]);
+}
+
+std::optional<std::string> UsableSteamFolder(platform::Registry& registry) {
+  std::string folder = ReadSteamInstallPath(registry);
+  if (!IsUsableSteamFolder(folder)) return std::nullopt;
+  return folder;
+}
+
+std::optional<std::string> SteamFolderToActOn(platform::Registry& registry, ui::Dialogs& dialogs) {
+  auto folder = UsableSteamFolder(registry);
+  if (!folder) ui::tell(dialogs, ui::MessageKind::Warning, kSteamNotFoundText);
+  return folder;
+}
+
 }  // namespace kestrel::steam

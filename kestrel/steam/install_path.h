@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "kestrel/platform/registry.h"
+#include "kestrel/ui/dialogs.h"
 
 namespace kestrel::steam {
 
@@ -15,5 +18,23 @@ inline constexpr const char* kNotInstalled = "NOTINSTALLED";
 // when it does not. Read-only; read afresh on every call. A value of another type than a
 // string throws.
 std::string ReadSteamInstallPath(platform::Registry& registry);
+
+// Whether a registry Steam folder names a place to act in: a folder on a drive ("X:\...") or a
+// network share ("\\server\..."). Not kNotInstalled, not the "\" of a key without a path, not
+// an empty or a relative folder: paths composed on those would land in the working folder or
+// at the root of the current drive.
+bool IsUsableSteamFolder(std::string_view folder);
+
+// The registry Steam folder (ReadSteamInstallPath) when it is usable, nothing otherwise. Every
+// operation that acts on the registry Steam folder asks this first.
+std::optional<std::string> UsableSteamFolder(platform::Registry& registry);
+
+// What such an operation says in place of acting when there is no usable folder.
+inline constexpr char kSteamNotFoundText[] =
+    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
+
+// UsableSteamFolder for an operation about to act: without a usable folder, shows
+// kSteamNotFoundText as a warning and gives nothing, and the operation stops.
+std::optional<std::string> SteamFolderToActOn(platform::Registry& registry, ui::Dialogs& dialogs);
 
 }  // namespace kestrel::steam

@@ -109,6 +109,25 @@ TEST_F(RepairTabTest, HiddenAndSystemFilesAreDeletedLikeAnyOther) {
   EXPECT_EQ(namesIn(kMaps), Names{L"cp_a.bsp"});
 }
 
+TEST_F(RepairTabTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNotSuccess) {
+  steam_.makeFile(kConfigs + L"autoexec.cfg", "cfg");
+  // Held open without sharing, as another program can: the folder cannot be listed.
+  const std::wstring folder = steam_.path() + kConfigs;
+  HANDLE holder = CreateFileW(folder.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  ASSERT_NO_FATAL_FAILURE(openTab());
+
+  click(control(L"PS_RemOldCfgs"));
+  expectDialog("Confirm", "Вы уверены, что хотите удалить все файлы конфигурации?", L"Yes");
+  expectDialog("Warning",
+               "Внимание! Не удалось просмотреть папку «" + utf8(folder) +
+                   "»: Sharing violation. Файлы из неё не удалены.",  // Wine's wording
+               L"OK");
+  CloseHandle(holder);
+  EXPECT_EQ(namesIn(kConfigs), Names{L"autoexec.cfg"});
+}
+
 TEST_F(RepairTabTest, NoKeepsEverything) {
   steam_.makeFile(kMaps + L"cp_a.bsp", "map");
   ASSERT_NO_FATAL_FAILURE(openTab());

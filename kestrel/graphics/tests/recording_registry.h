@@ -58,6 +58,9 @@ class RecordingRegistry : public platform::Registry {
       inner_->writeString(name, value);
       log_.writes.emplace_back(std::string(name), "\"" + std::string(value) + "\"");
     }
+    std::vector<std::string> valueNames() const override { return inner_->valueNames(); }
+    std::vector<std::string> subKeyNames() const override { return inner_->subKeyNames(); }
+    bool deleteValue(std::string_view name) override { return inner_->deleteValue(name); }
 
    private:
     RecordingRegistry& log_;

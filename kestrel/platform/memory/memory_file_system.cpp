@@ -152,6 +152,7 @@ std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_vi
   const Node* folder = find(parts);
   if (mask.empty() || !folder || folder == root_.get() || !folder->isDirectory())
     return std::nullopt;
+  if (fails(parts, file_operation::List)) throw FileError(kAccessDenied);
 
   std::vector<DirectoryEntry> entries;
   if (folder->parent != root_.get()) {

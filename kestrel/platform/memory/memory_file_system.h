@@ -21,7 +21,8 @@ constexpr unsigned Read = 1;
 constexpr unsigned Write = 2;
 constexpr unsigned Delete = 4;
 constexpr unsigned Copy = 8;  // the file as the source or the target of a copy
-constexpr unsigned All = Read | Write | Delete | Copy;
+constexpr unsigned List = 16;  // a folder's listing, refused as without the rights to list it
+constexpr unsigned All = Read | Write | Delete | Copy | List;
 }  // namespace file_operation
 
 // The steps of writeLinesAtomically and writeAllAtomically, for MemoryFileSystem::failAtomicWrite.

@@ -121,6 +121,31 @@ class MemoryRegistryKey : public RegistryKey {
     node_->put(name, RegistryValueType::String, std::string(value));
   }
 
+  std::vector<std::string> valueNames() const override {
+    std::vector<std::string> names;
+    if (!node_->deleted)
+      for (const auto& v : node_->values) names.push_back(v.name);
+    return names;
+  }
+
+  std::vector<std::string> subKeyNames() const override {
+    std::vector<std::string> names;
+    if (!node_->deleted)
+      for (const auto& c : node_->children) names.push_back(c->name);
+    return names;
+  }
+
+  bool deleteValue(std::string_view name) override {
+    if (scheduledFailure("deleteValue", name)) return false;
+    if (!writable_ || node_->deleted || !found(name) ||
+        registry_.valueWriteFails(node_.get(), name))
+      return false;
+    auto& values = node_->values;
+    values.erase(std::find_if(values.begin(), values.end(),
+                              [&](const auto& v) { return sameName(v.name, name); }));
+    return true;
+  }
+
  private:
   bool scheduledFailure(const char* operation, std::string_view name) const {
     return registry_.armed() && ScheduledFailure(registry_.faults_,

@@ -54,6 +54,7 @@ class MemoryRegistry : public Registry {
 
   // Failure switches. A key path is matched as the program names it.
   void failKey(RegistryRoot root, std::string_view path, unsigned operations = key_operation::All);
+  // Fails writing the value and deleting it.
   void failValueWrite(RegistryRoot root, std::string_view path, std::string_view name);
   void clearFailures();
   // Counts this registry's failable operations and fails the one it is told to.

@@ -49,6 +49,11 @@ class ContractWorld {
   // Keeps the file open for the rest of the test, the way a program that has it open does:
   // others may read it, but not write, delete or rename it.
   virtual void holdOpen(std::string_view path) = 0;
+  // Makes the folder (ending in a backslash) impossible to list for the rest of the test, and
+  // gives the text the platform then reports (Windows and Wine word it differently). Windows and Wine refuse a listing while another
+  // program holds the folder open without sharing it; Wine run as root ignores the folder's
+  // rights, so that is the one refusal both show.
+  virtual std::string refuseListing(std::string_view folder) = 0;
 
   // Starts a process whose executable is named "Steam.exe" and returns its id.
   virtual std::uint32_t startSteam() = 0;

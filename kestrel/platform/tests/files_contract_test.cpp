@@ -97,6 +97,18 @@ TEST_F(FilesContract, AListingThatFindsNothingCannotStart) {
   EXPECT_EQ(files.list(dir + "a.txt\\*.*"), std::nullopt);
 }
 
+TEST_F(FilesContract, AFolderThatCannotBeListedIsAnErrorWithThePlatformsTextNotNothing) {
+  const std::string locked = folder("locked") + "\\";
+  file("locked\\cp_a.bsp");
+  file("beside.bsp");
+  const std::string text = world->refuseListing(locked);
+
+  for (const char* mask : {"*.*", "*.bsp", "nothing.here"})
+    EXPECT_EQ(fileErrorOf([&] { files.list(locked + mask); }), text) << mask;
+  // The folder beside it lists as before.
+  EXPECT_THAT(names("*.bsp"), ElementsAre("beside.bsp"));
+}
+
 TEST_F(FilesContract, AFolderIsNoFileAndAFileNoFolder) {
   std::string f = file("config.cfg");
   world->setAttributes(file("hidden.cfg"), Hidden);

@@ -49,6 +49,10 @@ class MemoryWorld : public ContractWorld {
   void holdOpen(std::string_view path) override {
     platform_.files.failFile(path, file_operation::Write | file_operation::Delete);
   }
+  std::string refuseListing(std::string_view folder) override {
+    platform_.files.failFile(folder, file_operation::List);
+    return "Access is denied.";
+  }
 
   std::uint32_t startSteam() override { return platform_.processes.start("Steam.exe"); }
   void awaitExit(std::uint32_t) override {}

@@ -32,6 +32,33 @@ TEST_F(Contract, OpenWithCreationMakesTheKeyAndItsParentsAndTheyStayEmpty) {
   EXPECT_TRUE(world->valueNames(HKCU, branch("New\\Deep")).empty());
 }
 
+TEST_F(Contract, AKeyNamesItsValuesAndSubKeysAndDeletesAValueItIsAskedTo) {
+  {
+    auto key = registry.openOrCreate(HKCU, branch("Steam"));
+    ASSERT_NE(key, nullptr);
+    key->writeString("language", "german");
+    key->writeString("AutoLoginUser", "alice");
+    key->writeInteger("Число", 1);
+  }
+  ASSERT_NE(registry.openOrCreate(HKCU, branch("Steam\\Apps\\440")), nullptr);
+  ASSERT_NE(registry.openOrCreate(HKCU, branch("Steam\\Пусто")), nullptr);
+
+  auto readOnly = registry.openReadOnly(HKCU, branch("Steam"));
+  ASSERT_NE(readOnly, nullptr);
+  EXPECT_THAT(readOnly->valueNames(), UnorderedElementsAre("language", "AutoLoginUser", "Число"));
+  EXPECT_THAT(readOnly->subKeyNames(), UnorderedElementsAre("Apps", "Пусто"));
+  EXPECT_FALSE(readOnly->deleteValue("AutoLoginUser"));  // read-only refuses
+
+  auto key = registry.openOrCreate(HKCU, branch("Steam"));
+  ASSERT_NE(key, nullptr);
+  EXPECT_TRUE(key->deleteValue("autologinuser"));  // names ignore letter case
+  EXPECT_FALSE(key->deleteValue("AutoLoginUser"));  // gone already
+  EXPECT_TRUE(key->deleteValue("Число"));
+  EXPECT_THAT(world->valueNames(HKCU, branch("Steam")), UnorderedElementsAre("language"));
+  EXPECT_EQ(key->readString("language"), "german");
+  EXPECT_THAT(key->subKeyNames(), UnorderedElementsAre("Apps", "Пусто"));  // untouched
+}
+
 TEST_F(Contract, ValuesWrittenAreReadBackWithTheirTypes) {
   {
     auto key = registry.openOrCreate(HKCU, branch("Values"));

@@ -152,6 +152,17 @@ class Win32World : public ContractWorld {
     held_.push_back(file);
   }
 
+  std::string refuseListing(std::string_view folder) override {
+    HANDLE handle = CreateFileW(widen(folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+      throw std::runtime_error("cannot open a test folder: " + win32::errorText(GetLastError()));
+    held_.push_back(handle);
+    return replacesProtectedFiles()  // Wine, whose texts are shorter
+               ? "Sharing violation."
+               : "The process cannot access the file because it is being used by another process.";
+  }
+
   std::uint32_t startSteam() override {
     std::wstring exe = widen(platform_.environment.programFolder()) + L"Steam.exe";
     std::wstring commandLine = L"\"" + exe + L"\" 60";

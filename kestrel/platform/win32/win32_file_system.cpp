@@ -33,6 +33,25 @@ class FileHandle {
 
 DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
 
+// The errors of a listing that mean there is nothing to list: no such folder (or a file where
+// a folder should be, which Wine calls an invalid name), a name no folder can have, no such
+// drive or share, no matching name.
+bool namesNothing(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_NO_MORE_FILES:
+    case ERROR_DIRECTORY:
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Writes all of `text`; false with the system's error code left for GetLastError.
 bool writeAll(HANDLE file, std::string_view text) {
   std::size_t done = 0;
@@ -60,12 +79,23 @@ bool Win32FileSystem::directoryExists(std::string_view path) {
 std::optional<std::vector<DirectoryEntry>> Win32FileSystem::list(std::string_view pattern) {
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(widen(pattern).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (search == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (namesNothing(error)) return std::nullopt;
+    throw FileError(win32::errorText(error));
+  }
   std::vector<DirectoryEntry> entries;
-  do {
+  DWORD error = ERROR_SUCCESS;
+  for (;;) {
     entries.push_back({win32::narrow(found.cFileName), found.dwFileAttributes});
-  } while (FindNextFileW(search, &found));
+    if (!FindNextFileW(search, &found)) {
+      error = GetLastError();
+      break;
+    }
+  }
   FindClose(search);
+  // Only the end of the listing ends it well; anything else leaves entries unseen.
+  if (error != ERROR_NO_MORE_FILES) throw FileError(win32::errorText(error));
   return entries;
 }
 

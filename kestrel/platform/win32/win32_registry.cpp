@@ -98,7 +98,37 @@ class Win32RegistryKey : public RegistryKey {
       throw RegistryError::setFailed(name);
   }
 
+  std::vector<std::string> valueNames() const override {
+    return names([this](DWORD i, wchar_t* name, DWORD* length) {
+      return RegEnumValueW(key_, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+  }
+
+  std::vector<std::string> subKeyNames() const override {
+    return names([this](DWORD i, wchar_t* name, DWORD* length) {
+      return RegEnumKeyExW(key_, i, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+  }
+
+  bool deleteValue(std::string_view name) override {
+    return RegDeleteValueW(key_, widen(name).c_str()) == ERROR_SUCCESS;
+  }
+
  private:
+  // Every name an enumeration gives, by index until there are no more. Value names reach
+  // 16383 characters, key names 255.
+  template <class Enumerate>
+  static std::vector<std::string> names(Enumerate enumerate) {
+    std::vector<std::string> out;
+    std::vector<wchar_t> buffer(16384);
+    for (DWORD i = 0;; ++i) {
+      DWORD length = static_cast<DWORD>(buffer.size());
+      if (enumerate(i, buffer.data(), &length) != ERROR_SUCCESS) break;
+      out.push_back(win32::narrow(std::wstring(buffer.data(), length)));
+    }
+    return out;
+  }
+
   HKEY key_;
 };
 

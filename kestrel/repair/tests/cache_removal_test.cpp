@@ -1,6 +1,7 @@
 // The group "Удалить:": its buttons, and what a click on each deletes and reports.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,19 +158,65 @@ TEST_F(CacheRemovalTest, AllConfigsLeavesNotesAndTheReadOnlyFileAndSaysSo) {
   EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\mine.cfg")));
 }
 
-TEST_F(CacheRemovalTest, WithoutSteamsKeyNothingAnywhereIsTouched) {
-  platform.registry.deleteKeyTree(platform::RegistryRoot::LocalMachine, "Software\\Valve");
-  platform.files.addFile(inGame("maps\\cp_a.bsp"), "data");
-  platform.files.addFile("C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
-                         "data");
+constexpr char kSteamNotFound[] =
+    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
+
+TEST_F(CacheRemovalTest, WithoutAUsableRegistryFolderNothingAnywhereIsTouchedAndSteamIsNotFound) {
+  // Paths composed on these would lie under the working folder or at the root of its drive.
+  struct Case {
+    const char* why;
+    std::function<void()> registry;
+  };
+  const Case cases[] = {
+      {"no Steam key",
+       [&] {
+         platform.registry.deleteKeyTree(platform::RegistryRoot::LocalMachine, "Software\\Valve");
+       }},
+      {"a key without InstallPath",
+       [&] {
+         platform.registry.deleteKeyTree(platform::RegistryRoot::LocalMachine,
+                                         "Software\\Valve\\Steam");
+         platform.registry.setValue(platform::RegistryRoot::LocalMachine,
+                                    "Software\\Valve\\Steam", "Language",
+                                    platform::RegistryValueType::String, "russian");
+       }},
+      {"an empty InstallPath", [&] { setInstallPath(""); }},
+      {"a relative InstallPath", [&] { setInstallPath("Steam"); }},
+  };
+  const std::vector<std::string> bait = {
+      inGame("maps\\cp_a.bsp"),
+      "C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
+      "C:\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
+      "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
+      "C:\\Work\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp",
+  };
+  platform.files.setWorkingFolder("C:\\Work\\");
+  for (const Case& c : cases) {
+    for (const std::string& path : bait) platform.files.addFile(path, "data");
+    c.registry();
+    dialogs.clear();
+    dialogs.answer({Answer::Yes});
+    click("PS_RemCustMaps");
+
+    EXPECT_EQ(dialogs.shown(), (Records{ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                                    kSteamNotFound)}))
+        << c.why;
+    for (const std::string& path : bait) EXPECT_TRUE(platform.files.fileExists(path)) << c.why;
+  }
+}
+
+TEST_F(CacheRemovalTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNeverSuccess) {
+  platform.files.addFile(inGame("cfg\\autoexec.cfg"), "data");
+  platform.files.failFile(inGame("cfg\\"), platform::file_operation::List);
 
   dialogs.answer({Answer::Yes});
-  click("PS_RemCustMaps");
+  click("PS_RemOldCfgs");
 
-  EXPECT_EQ(dialogs.shown().back(), info("Все нестандартные карты были успешно удалены!"));
-  EXPECT_TRUE(platform.files.fileExists(inGame("maps\\cp_a.bsp")));
-  EXPECT_TRUE(platform.files.fileExists(
-      "C:\\Elsewhere\\steamapps\\alice\\team fortress 2\\tf\\maps\\cp_a.bsp"));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Внимание! Не удалось просмотреть папку «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\»: Access is denied. Файлы из неё не удалены.")}));
+  EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\autoexec.cfg")));
 }
 
 TEST_F(CacheRemovalTest, TheAccountIsReadWhenTheButtonIsClicked) {
@@ -262,6 +309,35 @@ TEST_F(TodaysCacheRemoval, AGameInNoLibraryIsAWarningInPlaceOfTheQuestionAndNoth
   EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
   EXPECT_EQ(dialogs.shown()[0].text.rfind("Игра Team Fortress 2 не найдена", 0), 0u);
   EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "download\\maps\\cp_b.bsp"));
+}
+
+TEST_F(TodaysCacheRemoval, AFolderThatCannotBeListedIsReportedAndTheOthersStillGo) {
+  // Downloaded sprays lie one level down, in a folder per two hex digits: both levels are
+  // listed, and a refusal at either is named.
+  const std::string custom = std::string(kTf) + "download\\user_custom\\";
+  platform.files.addFile(custom + "ab\\ab12cd34.dat", "d");
+  platform.files.addFile(custom + "0f\\0f000001.dat", "d");
+  platform.files.failFile(custom + "ab\\", platform::file_operation::List);
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemDnlCache");
+  EXPECT_EQ(dialogs.shown(),
+            (Records{question("Вы уверены, что хотите удалить кэш загрузок?"),
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Внимание! Не удалось просмотреть папку «D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\user_custom\\ab\\»: Access is denied. Файлы из неё не удалены.")}));
+  EXPECT_TRUE(platform.files.fileExists(custom + "ab\\ab12cd34.dat"));
+  EXPECT_FALSE(platform.files.fileExists(custom + "0f\\0f000001.dat"));
+
+  platform.files.clearFailures();
+  platform.files.failFile(custom, platform::file_operation::List);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("PS_RemDnlCache");
+  EXPECT_EQ(dialogs.shown(),
+            (Records{question("Вы уверены, что хотите удалить кэш загрузок?"),
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Внимание! Не удалось просмотреть папку «D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\user_custom\\»: Access is denied. Файлы из неё не удалены.")}));
+  EXPECT_TRUE(platform.files.fileExists(custom + "ab\\ab12cd34.dat"));
 }
 
 TEST(FilesLeftText, CountsInRussian) {

@@ -143,6 +143,22 @@ TEST_F(DeleteByMask, TheNotInstalledBaseIsAFolderUnderTheWorkingFolder) {
   EXPECT_EQ(left(folder), std::vector<std::string>{"cp_a.nav"});
 }
 
+TEST_F(DeleteByMask, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {
+  add("cp_a.bsp");
+  files.failFile(kMaps, platform::file_operation::List);
+  files.calls.clear();
+
+  try {
+    DeleteFilesByMask(files, at("*.bsp"));
+    ADD_FAILURE() << "a refused listing went unreported";
+  } catch (const platform::FileError& e) {
+    EXPECT_STREQ(e.what(), "Access is denied.");
+  }
+  EXPECT_THAT(files.calls, ElementsAre("list " + at("*.*")));  // nothing deleted
+  files.clearFailures();
+  EXPECT_EQ(left(), std::vector<std::string>{"cp_a.bsp"});
+}
+
 TEST_F(DeleteByMask, AFileThatVanishedMeanwhileCountsAsGone) {
   // Listed, then gone before its turn: the failed delete leaves nothing behind.
   add("a.bsp");

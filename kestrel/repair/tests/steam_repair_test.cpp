@@ -234,19 +234,24 @@ TEST_F(SteamRepairTest, RussianByDefault) {
 TEST_F(SteamRepairTest, NoLanguageChosenWarnsBetweenClearingAndWritingAndGivesEnglish) {
   choose(false, true);
   language().setSelectedIndex(-1);  // cannot happen through the window
-  bool userBranchGoneAtWarning = false, languageWrittenAtWarning = true;
+  // At the warning the branch is cleared but for the language, which still holds the old one.
+  bool userBranchClearedAtWarning = false;
+  std::string languageAtWarning;
   dialogs.onShow = [&](const std::string& text) {
     if (text != kWrongLanguage.text) return;
-    userBranchGoneAtWarning =
-        !platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve");
-    languageWrittenAtWarning =
-        platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+    auto& r = platform.registry;
+    userBranchClearedAtWarning =
+        r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve") == Names{"Steam"} &&
+        r.subKeyNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam").empty() &&
+        r.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam") == Names{"language"};
+    languageAtWarning = r.openReadOnly(RegistryRoot::CurrentUser, "Software\\Valve\\Steam")
+                            ->readString("language");
   };
   dialogs.answer({Answer::Yes});
   execute();
   EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kWrongLanguage, kDone}));
-  EXPECT_TRUE(userBranchGoneAtWarning);
-  EXPECT_FALSE(languageWrittenAtWarning);
+  EXPECT_TRUE(userBranchClearedAtWarning);
+  EXPECT_EQ(languageAtWarning, "german");
   expectRegistryCleared("english");
 }
 
@@ -320,15 +325,45 @@ TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
   EXPECT_EQ(endRequests, 1);
 }
 
-TEST_F(SteamRepairTest, WithoutSteamsKeyTheBlobNamesNameNothingAndThatIsNoFailure) {
-  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve");
-  platform.files.setWorkingFolder("C:\\Steam\\");
-  choose(true, false);
+TEST_F(SteamRepairTest, WithoutAUsableRegistryFolderNoBlobGoesAndTheReportSaysSteamWasNotFound) {
+  // Names composed on these would be relative ones: in the working folder, or at the root of
+  // its drive.
+  const char* const bait[] = {"C:\\Work\\NOTINSTALLEDAppUpdateStats.blob",
+                              "C:\\Work\\NOTINSTALLEDClientRegistry.blob",
+                              "C:\\AppUpdateStats.blob", "C:\\ClientRegistry.blob",
+                              "C:\\Work\\AppUpdateStats.blob", "C:\\Work\\ClientRegistry.blob"};
+  const char* const installPaths[] = {nullptr /* no key */, "", "Work"};
+  for (const char* installPath : installPaths) {
+    for (const char* path : bait) platform.files.addFile(path, "blob");
+    platform.files.setWorkingFolder("C:\\Work\\");
+    platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+    if (installPath) setInstallPath(installPath);
+    dialogs.clear();
+    endRequests = 0;
+    if (!box("CleanBlobs").checked()) box("CleanBlobs").toggle();
+    dialogs.answer({Answer::Yes});
+    execute();
+    const std::string why = installPath ? installPath : "no key";
+    EXPECT_EQ(dialogs.shown(),
+              (Records{kQuestion,
+                       incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}))
+        << why;
+    for (const char* path : bait) EXPECT_TRUE(platform.files.fileExists(path)) << why << path;
+    EXPECT_TRUE(blobsThere()) << why;
+    EXPECT_EQ(endRequests, 1) << why;
+  }
+}
+
+TEST_F(SteamRepairTest, WithoutUsableFolderTheRegistryPartIsStillDone) {
+  platform.registry.deleteKeyTree(RegistryRoot::LocalMachine, "Software\\Valve\\Steam");
+  choose(true, true);
   dialogs.answer({Answer::Yes});
   execute();
-  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}));
+  expectRegistryCleared("russian");
   EXPECT_TRUE(blobsThere());
-  EXPECT_EQ(endRequests, 1);
 }
 
 TEST_F(SteamRepairTest, BlobsGoFromTheRegistrysFolderNotFromThePathSwitchs) {
@@ -341,13 +376,28 @@ TEST_F(SteamRepairTest, BlobsGoFromTheRegistrysFolderNotFromThePathSwitchs) {
 }
 
 TEST_F(SteamRepairTest, ALanguageThatCannotBeWrittenEndsTheRepairWithTheErrorAndKestrelStays) {
-  platform.registry.failKey(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
-                            platform::key_operation::Create);
+  platform.registry.failValueWrite(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
+                                   "language");
   choose(false, true);
   dialogs.answer({Answer::Yes});
   execute();
   EXPECT_EQ(dialogs.shown(), (Records{kQuestion, ui::errorBox("Failed to set data for 'language'")}));
   EXPECT_EQ(endRequests, 0);
+  // The rest is cleared, and Steam keeps the language it had rather than none.
+  EXPECT_EQ(platform.registry.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
+            Names{"language"});
+  EXPECT_EQ(platform.registry.openReadOnly(RegistryRoot::CurrentUser, "Software\\Valve\\Steam")
+                ->readString("language"),
+            "german");
+}
+
+TEST_F(SteamRepairTest, WithoutSteamsKeyUnderTheUserTheLanguageKeyIsMade) {
+  platform.registry.deleteKeyTree(RegistryRoot::CurrentUser, "Software\\Valve\\Steam");
+  choose(false, true);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kDone}));
+  expectRegistryCleared("russian");
 }
 
 }  // namespace

@@ -82,6 +82,45 @@ TEST_F(InstallPath, ValueOfAnotherTypeIsAnError) {
   EXPECT_THROW(ReadSteamInstallPath(registry), platform::RegistryError);
 }
 
+TEST(UsableSteamFolder, OnlyAFolderOnADriveOrAShareIsOneToActIn) {
+  struct Case {
+    const char* folder;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files (x86)\\Steam\\", true},
+      {"d:\\Steam\\\\", true},
+      {"c:/program files/steam\\", true},
+      {"C:\\", true},
+      {"\\\\server\\games\\Steam\\", true},
+      {"NOTINSTALLED", false},
+      {"\\", false},  // the machine's key without a path
+      {"", false},
+      {"\\Steam\\", false},  // the root of the current drive
+      {"\\\\", false},
+      {"\\\\\\x\\", false},
+      {"Steam\\", false},  // under the working folder
+      {"%ProgramFiles%\\Steam\\", false},
+      {"C:Steam\\", false},  // the working folder of drive C:
+      {"1:\\Steam\\", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsUsableSteamFolder(c.folder), c.usable) << c.folder;
+}
+
+TEST_F(InstallPath, TheUsableFolderIsTheRegistrysOrNothing) {
+  EXPECT_EQ(UsableSteamFolder(registry), std::nullopt);  // no key
+  registry.setValue(RegistryRoot::LocalMachine, kSteamKey, "Other", RegistryValueType::String, "x");
+  EXPECT_EQ(UsableSteamFolder(registry), std::nullopt);  // a key without a path
+  setInstallPath(RegistryValueType::String, "");
+  EXPECT_EQ(UsableSteamFolder(registry), std::nullopt);
+  setInstallPath(RegistryValueType::String, "C:\\Steam");
+  EXPECT_EQ(UsableSteamFolder(registry), "C:\\Steam\\");
+  registry.deleteKeyTree(RegistryRoot::LocalMachine, kSteamKey);
+  registry.setValue(RegistryRoot::CurrentUser, kSteamKey, "SteamPath", RegistryValueType::String,
+                    "d:/steam");
+  EXPECT_EQ(UsableSteamFolder(registry), "d:\\steam\\");
+}
+
 // Where the Steam folder comes from at start-up.
 class SteamFolderSource : public InstallPath {
  protected:

@@ -4,8 +4,8 @@
 //   kestrel_scene <graphics | troubleshooting | about | close-question | empty-settings |
 //                  cyrillic-path | config-editor | config-editor-large | config-editor-save |
 //                  fps-configs | fps-configs-shadowed | backups | backups-removal-refused |
-//                  repair-registry |
-//                  repair-incomplete>
+//                  repair-registry | repair-incomplete | cache-unlisted |
+//                  cache-steam-not-found>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -173,6 +173,37 @@ bool repairIncomplete() {
   return shown;
 }
 
+// The cache removal's warnings: `unlisted`, a config folder another program holds open so
+// it cannot be listed; otherwise Steam's key gone after start-up, so Steam is not found.
+bool cacheRemovalWarning(bool unlisted) {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  const std::wstring cfg = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf\\cfg\\";
+  for (const wchar_t* part :
+       {L"\\steamapps\\bob\\team fortress 2", L"\\steamapps\\bob\\team fortress 2\\tf"})
+    CreateDirectoryW((kSteam + part).c_str(), nullptr);
+  CreateDirectoryW(cfg.c_str(), nullptr);
+  // Kept open until the scene ends, without sharing.
+  HANDLE holder = unlisted ? CreateFileW(cfg.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr)
+                           : INVALID_HANDLE_VALUE;
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 2);
+  if (shown) {
+    if (!unlisted) clearValveKeys();
+    click(app.control(L"PS_RemOldCfgs"));
+    if (unlisted) {
+      MessageDialog question = app.waitForDialog();
+      shown = question && answer(question, L"Yes");
+    }
+  }
+  shown = shown && painted(app.waitForWindow(L"MessageDialog"));
+  app.process().release();
+  if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+  return shown;
+}
+
 // Tabs that write beside the program run a copy of it, which lives on like the Steam folder.
 const std::wstring kProgramCopy = L"C:\\Scene Kestrel\\";
 
@@ -337,15 +368,17 @@ int wmain(int argc, wchar_t** argv) {
       {L"backups", [] { return backups(); }},
       {L"backups-removal-refused", [] { return backups(true); }},
       {L"repair-registry", repairRegistry},
-      {L"repair-incomplete", repairIncomplete}};
+      {L"repair-incomplete", repairIncomplete},
+      {L"cache-unlisted", [] { return cacheRemovalWarning(true); }},
+      {L"cache-steam-not-found", [] { return cacheRemovalWarning(false); }}};
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <graphics|troubleshooting|about|close-question|"
                  "empty-settings|cyrillic-path|config-editor|config-editor-large|"
                  "config-editor-save|fps-configs|fps-configs-shadowed|backups|"
-                 "backups-removal-refused|repair-registry|"
-                 "repair-incomplete>\n");
+                 "backups-removal-refused|repair-registry|repair-incomplete|cache-unlisted|"
+                 "cache-steam-not-found>\n");
     return 2;
   }
   try {

@@ -43,7 +43,8 @@ mkdir -p "$out"
 [ ${#scenes[@]} -gt 0 ] || scenes=(graphics troubleshooting about close-question empty-settings
                                    cyrillic-path config-editor config-editor-large
                                    config-editor-save fps-configs fps-configs-shadowed backups
-                                   backups-removal-refused repair-registry repair-incomplete)
+                                   backups-removal-refused repair-registry repair-incomplete
+                                   cache-unlisted cache-steam-not-found)
 # A scene comes up in a few seconds; on a busy machine the first program after a fresh server
 # may miss the scene's waits, so a scene gets three tries.
 shoot() {
