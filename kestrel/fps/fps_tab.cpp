@@ -24,8 +24,9 @@ namespace {
 // Nothing when it is not usable.
 std::optional<std::string> SteamFolderOfAutoexec(const steam::Session& session) {
   const std::string steamFolder = session.steamFolder();
-  // Without Steam's key there is no game folder to act on.
-  if (steamFolder == steam::kNotInstalled) return std::nullopt;
+  // Without Steam's key, or with a folder that names no place, there is no game folder to act
+  // on: paths composed on it would land in the working folder or at a drive's root.
+  if (!steam::IsUsableSteamFolder(steamFolder)) return std::nullopt;
   return steamFolder;
 }
 
@@ -103,7 +104,10 @@ void FpsConfigTab::FP_UninstallClick() {
   if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::kUninstallQuestion)) return;
   // The file the install writes, not one under another Steam folder.
   const auto steamFolder = SteamFolderOfAutoexec(t.session);
-  if (!steamFolder) return;
+  if (!steamFolder) {
+    ui::tell(t.dialogs, MessageKind::Warning, steam::kSteamNotFoundText);
+    return;
+  }
   const auto game =
       steam::GameFolderToActOn(t.platform.files, t.dialogs, *steamFolder, t.session.account());
   if (!game) return;

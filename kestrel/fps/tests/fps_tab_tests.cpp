@@ -381,31 +381,50 @@ TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
   EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion)}));
 }
 
-TEST_F(FpsTabTest, WithoutAUsableSteamFolderNothingIsDeletedBesideTheWorkingFolder) {
-  session.folder = "NOTINSTALLED";
-  const std::string stray = "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
-  platform.files.addFile(stray, "someone's");
-  platform.files.setWorkingFolder("C:\\Work\\");
-  dialogs.answer({Answer::Yes});
-  click("FP_Uninstall");
+// No Steam key ("NOTINSTALLED"), a key without a folder ("\\") and a bare -path ("") name no
+// place: paths composed on them would land in the working folder or at the drive's root, where
+// someone's file may lie.
+constexpr const char* kUnusableSteamFolders[] = {"NOTINSTALLED", "\\", ""};
+constexpr char kSteamNotFound[] =
+    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё "
+    "не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
 
-  EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion)}));
-  EXPECT_TRUE(platform.files.fileExists(stray));
+TEST_F(FpsTabTest, WithoutAUsableSteamFolderTheRemovalDeletesNothingAndSaysSteamWasNotFound) {
+  for (const char* folder : kUnusableSteamFolders) {
+    FpsRig t;
+    t.session.folder = folder;
+    t.platform.files.setWorkingFolder("C:\\Work\\");
+    const std::string stray = std::string(folder == std::string("\\") ? "C:\\" : "C:\\Work\\") +
+                              folder + "steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
+    t.platform.files.addFile(stray, "someone's");
+    t.dialogs.answer({Answer::Yes});
+    t.click("FP_Uninstall");
+
+    EXPECT_EQ(t.dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
+                                              warning(kSteamNotFound)}))
+        << "Steam folder \"" << folder << "\"";
+    EXPECT_TRUE(t.platform.files.fileExists(stray)) << stray;
+  }
 }
 
 TEST_F(FpsTabTest, WithoutAUsableSteamFolderTheInstallFailsBeforeAnything) {
-  session.folder = "NOTINSTALLED";
-  platform.files.setWorkingFolder("C:\\Work\\");
-  platform.files.addFolder("C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg");
-  configSel().choose(0);
-  checkBackUpBox();
-  dialogs.clear();
-  dialogs.answer({Answer::Yes});
-  click("FP_Install");
+  for (const char* folder : kUnusableSteamFolders) {
+    FpsRig t;
+    t.session.folder = folder;
+    t.platform.files.setWorkingFolder("C:\\Work\\");
+    const std::string stray = std::string(folder == std::string("\\") ? "C:\\" : "C:\\Work\\") +
+                              folder + "steamapps\\alice\\team fortress 2\\tf\\cfg\\";
+    t.platform.files.addFolder(stray);
+    t.configSel().choose(0);
+    t.checkBackUpBox();
+    t.dialogs.clear();
+    t.dialogs.answer({Answer::Yes});
+    t.click("FP_Install");
 
-  EXPECT_EQ(dialogs.shown(), (std::vector{error(kInstallFailed)}));
-  EXPECT_FALSE(platform.files.fileExists(
-      "C:\\Work\\NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg"));
+    EXPECT_EQ(t.dialogs.shown(), (std::vector{error(kInstallFailed)}))
+        << "Steam folder \"" << folder << "\"";
+    EXPECT_FALSE(t.platform.files.fileExists(stray + "autoexec.cfg")) << stray;
+  }
 }
 
 }  // namespace
