@@ -64,24 +64,6 @@ void InstallRegistryEditor(Rig& rig) {
   });
 }
 
-// Today's Steam: accounts in config\loginusers.vdf, the game in a second library on D:.
-const std::string kTodaysConfigs =
-    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\";
-void OnTodaysSteam(Rig& r) {
-  const std::string steam = "C:\\Program Files (x86)\\Steam\\";
-  r.session.folder = steam;
-  r.platform.files.addFile(steam + "config\\loginusers.vdf",
-                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
-                           "\"alice\"\n\t}\n}\n");
-  r.platform.files.addFile(steam + "config\\libraryfolders.vdf",
-                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t"
-                           "\"C:\\\\Program Files (x86)\\\\Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t"
-                           "\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n");
-  r.platform.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
-                           "\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n\t\"installdir\"\t\t"
-                           "\"Team Fortress 2\"\n}\n");
-}
-
 struct Handler {
   const char* name;
   // The world before the handler runs. Every question is answered Yes.

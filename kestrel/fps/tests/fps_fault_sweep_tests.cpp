@@ -32,21 +32,8 @@ void WithAutoexecAndAnEarlierBackup(TabRig& r) {
   r.platform.files.addFile(kBackups + "autoexec.cfg.532010973", "an earlier backup\r\n");
 }
 
-// Today's Steam: accounts in config\loginusers.vdf, the game in a second library on D:.
-const std::string kTodaysConfigs = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\";
-void OnTodaysSteam(TabRig& r) {
-  const std::string steam = "C:\\Program Files (x86)\\Steam\\";
-  r.session.folder = steam;
-  r.platform.files.addFile(steam + "config\\loginusers.vdf",
-                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
-                           "\"alice\"\n\t}\n}\n");
-  r.platform.files.addFile(steam + "config\\libraryfolders.vdf",
-                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t"
-                           "\"C:\\\\Program Files (x86)\\\\Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t"
-                           "\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n");
-  r.platform.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
-                           "\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n\t\"installdir\"\t\t"
-                           "\"Team Fortress 2\"\n}\n");
+void OnTodaysSteamWithAutoexec(TabRig& r) {
+  OnTodaysSteam(r);
   r.platform.files.addFile(kTodaysConfigs + "autoexec.cfg", "exec mine\r\n");
 }
 
@@ -59,9 +46,9 @@ const Handler kHandlers[] = {
     {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled},
     {"removal with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Uninstall",
      kUninstalled},
-    {"install with the backup box on today's Steam", true, OnTodaysSteam, "FP_Install",
+    {"install with the backup box on today's Steam", true, OnTodaysSteamWithAutoexec, "FP_Install",
      kInstalled},
-    {"removal with the backup box on today's Steam", true, OnTodaysSteam, "FP_Uninstall",
+    {"removal with the backup box on today's Steam", true, OnTodaysSteamWithAutoexec, "FP_Uninstall",
      kUninstalled},
 };
 
