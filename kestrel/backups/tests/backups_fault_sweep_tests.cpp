@@ -187,16 +187,6 @@ const Handler kHandlers[] = {
      {"Файл резервной копии с именем TF2_Options.reg был успешно восстановлен!"}},
 };
 
-bool Told(const std::vector<ui::DialogRecord>& shown) {
-  for (const ui::DialogRecord& d : shown) {
-    if (d.type == ui::DialogRecord::Type::Error) return true;
-    if (d.type == ui::DialogRecord::Type::Message &&
-        (d.kind == MessageKind::Warning || d.kind == MessageKind::Error))
-      return true;
-  }
-  return false;
-}
-
 // The list shows a line for a backup exactly while its file is in the folder.
 void ExpectListTrueToTheFolder(Rig& r, const std::string& context) {
   const auto files = r.platform.files.snapshot();
@@ -232,12 +222,12 @@ TEST(BackupsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
       if (k == 0) {
         intended = after;
         EXPECT_FALSE(reported) << context;
-        EXPECT_FALSE(Told(rig.dialogs.shown())) << context;
+        EXPECT_FALSE(ui::ToldOfAFailure(rig.dialogs.shown())) << context;
       }
       for (const std::string& violation : platform::NeitherOldNorNew(before, intended, after))
         ADD_FAILURE() << violation << "; " << context;
       if (after.files != intended.files || after.registry != intended.registry) {
-        EXPECT_TRUE(reported || Told(rig.dialogs.shown())) << context;
+        EXPECT_TRUE(reported || ui::ToldOfAFailure(rig.dialogs.shown())) << context;
         for (const ui::DialogRecord& d : rig.dialogs.shown())
           for (const std::string& success : h.successTexts)
             EXPECT_NE(d.text, success) << context;

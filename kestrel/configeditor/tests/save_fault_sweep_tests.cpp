@@ -48,16 +48,6 @@ const Layout kToday{
                       keyvalues::testing::kAppManifest440);
     }};
 
-bool told(const std::vector<DialogRecord>& shown) {
-  for (const DialogRecord& d : shown) {
-    if (d.type == DialogRecord::Type::Error) return true;
-    if (d.type == DialogRecord::Type::Message &&
-        (d.kind == MessageKind::Error || d.kind == MessageKind::Warning))
-      return true;
-  }
-  return false;
-}
-
 TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
   struct Case {
     const Layout& layout;
@@ -110,13 +100,13 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
       const std::string failed = p.faults.failedOperation();
       if (k == 0) {
         intended = after;
-        EXPECT_FALSE(told(dialogs.shown()));
+        EXPECT_FALSE(ui::ToldOfAFailure(dialogs.shown()));
         EXPECT_NE(intended.files, before.files);
       } else {
         for (const std::string& line : NeitherOldNorNew(before, intended, after))
           ADD_FAILURE() << "failing " << failed << ": " << line;
         if (after.files != intended.files || after.registry != intended.registry)
-          EXPECT_TRUE(told(dialogs.shown()))
+          EXPECT_TRUE(ui::ToldOfAFailure(dialogs.shown()))
               << "failing " << failed << " left work undone silently";
       }
       return p.faults.count();

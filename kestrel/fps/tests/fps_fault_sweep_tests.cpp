@@ -52,16 +52,6 @@ const Handler kHandlers[] = {
      kUninstalled},
 };
 
-bool Told(const std::vector<ui::DialogRecord>& shown) {
-  for (const ui::DialogRecord& d : shown) {
-    if (d.type == ui::DialogRecord::Type::Error) return true;
-    if (d.type == ui::DialogRecord::Type::Message &&
-        (d.kind == MessageKind::Warning || d.kind == MessageKind::Error))
-      return true;
-  }
-  return false;
-}
-
 TEST(FpsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
   for (const Handler& h : kHandlers) {
     SCOPED_TRACE(h.name);
@@ -95,7 +85,7 @@ TEST(FpsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
       for (const std::string& violation : platform::NeitherOldNorNew(before, intended, after))
         ADD_FAILURE() << violation << "; " << context;
       if (after.files != intended.files) {
-        EXPECT_TRUE(Told(rig.dialogs.shown())) << context;
+        EXPECT_TRUE(ui::ToldOfAFailure(rig.dialogs.shown())) << context;
         for (const ui::DialogRecord& d : rig.dialogs.shown())
           EXPECT_NE(d.text, h.successText) << context;
       }

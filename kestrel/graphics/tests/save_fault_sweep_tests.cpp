@@ -56,16 +56,6 @@ void commonWorld(MemoryPlatform& p) {
                       platform::RegistryValueType::String, "-novid");
 }
 
-bool told(const std::vector<DialogRecord>& shown) {
-  for (const DialogRecord& d : shown) {
-    if (d.type == DialogRecord::Type::Error) return true;
-    if (d.type == DialogRecord::Type::Message &&
-        (d.kind == MessageKind::Error || d.kind == MessageKind::Warning))
-      return true;
-  }
-  return false;
-}
-
 bool shownText(const std::vector<DialogRecord>& shown, const std::string& text) {
   for (const DialogRecord& d : shown)
     if (d.text == text) return true;
@@ -131,14 +121,14 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAF
       if (k == 0) {
         intended = after;
         EXPECT_TRUE(shownText(dialogs.shown(), kSavedText));
-        EXPECT_FALSE(told(dialogs.shown()));
+        EXPECT_FALSE(ui::ToldOfAFailure(dialogs.shown()));
         EXPECT_NE(intended.registry, before.registry);
         if (world.account == "boris_2fort") EXPECT_NE(intended.files, before.files);
       } else {
         for (const std::string& line : NeitherOldNorNew(before, intended, after))
           ADD_FAILURE() << "failing " << failed << ": " << line;
         if (after.files != intended.files || after.registry != intended.registry) {
-          EXPECT_TRUE(told(dialogs.shown()))
+          EXPECT_TRUE(ui::ToldOfAFailure(dialogs.shown()))
               << "failing " << failed << " left work undone silently";
           EXPECT_FALSE(shownText(dialogs.shown(), kSavedText)) << "failing " << failed;
         }

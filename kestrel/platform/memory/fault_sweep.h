@@ -18,6 +18,7 @@ namespace kestrel::platform {
 struct PlatformState {
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> registry;
+  bool operator==(const PlatformState&) const = default;
 };
 
 inline PlatformState StateOf(const MemoryPlatform& platform) {

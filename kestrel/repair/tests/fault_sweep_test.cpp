@@ -44,17 +44,6 @@ struct World {
   }
 };
 
-bool operator==(const PlatformState& a, const PlatformState& b) {
-  return a.files == b.files && a.registry == b.registry;
-}
-
-bool told(const ui::ScriptedDialogs& dialogs) {
-  return std::any_of(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& record) {
-    return record.type == ui::DialogRecord::Type::Error ||
-           record.kind == ui::MessageKind::Warning || record.kind == ui::MessageKind::Error;
-  });
-}
-
 // Runs `act` on a fresh world made by `make`, with the failAt-th failable operation failing,
 // and checks the run against the one without failures (`intended`, filled by run 0).
 // Returns the number of failable operations the run saw.
@@ -80,7 +69,7 @@ std::size_t Attempt(std::size_t failAt, const std::function<void(World&)>& make,
   for (const std::string& violation : platform::NeitherOldNorNew(before, *intended, after))
     ADD_FAILURE() << where << ": " << violation;
   if (!(after == *intended)) {
-    EXPECT_TRUE(told(world.dialogs)) << where << ": left undone without a word";
+    EXPECT_TRUE(ui::ToldOfAFailure(world.dialogs.shown())) << where << ": left undone without a word";
     for (const std::string& success : successTexts)
       for (const std::string& text : world.dialogs.texts())
         EXPECT_NE(text, success) << where << ": success shown";

@@ -51,4 +51,15 @@ inline DialogRecord errorBox(std::string text) {
                       std::move(text)};
 }
 
+// Whether the user heard of a failure among these: a warning, an error, or the error box.
+inline bool ToldOfAFailure(const std::vector<DialogRecord>& shown) {
+  for (const DialogRecord& d : shown) {
+    if (d.type == DialogRecord::Type::Error) return true;
+    if (d.type == DialogRecord::Type::Message &&
+        (d.kind == MessageKind::Warning || d.kind == MessageKind::Error))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace kestrel::ui
