@@ -69,6 +69,50 @@ inline std::vector<std::string> NeitherOldNorNew(const PlatformState& before,
   return violations;
 }
 
+// One line per file, folder, key or value whose state differs between `before` and `after` and
+// that lies in none of `places`. A place ending in a backslash is a folder or a key with all
+// that lies below it (itself included); any other place is one file or value, named whole.
+// Paths compare without regard to ASCII letter case, as Windows compares them. Registry entries
+// are named as MemoryRegistry::snapshot names them ("HKCU\\Software\\...").
+inline std::vector<std::string> ChangedOutside(const PlatformState& before,
+                                               const PlatformState& after,
+                                               const std::vector<std::string>& places) {
+  auto upper = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+  };
+  std::vector<std::string> folded;
+  for (const std::string& place : places) folded.push_back(upper(place));
+  auto inside = [&](const std::string& entry) {
+    const std::string name = upper(entry);
+    for (const std::string& place : folded) {
+      if (place.empty()) continue;
+      if (place.back() == '\\' ? name.rfind(place, 0) == 0 : name == place) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> outside;
+  auto check = [&](const char* what, const std::map<std::string, std::string>& was,
+                   const std::map<std::string, std::string>& is) {
+    std::set<std::string> keys;
+    for (const auto* state : {&was, &is})
+      for (const auto& [key, value] : *state) keys.insert(key);
+    for (const std::string& key : keys) {
+      auto a = was.find(key);
+      auto b = is.find(key);
+      const bool same = (a == was.end()) == (b == is.end()) && (a == was.end() || a->second == b->second);
+      if (!same && !inside(key))
+        outside.push_back(std::string(what) + " " + key + " changed outside the handler's places: " +
+                          fault_sweep_detail::Shown(was, key) + " became " +
+                          fault_sweep_detail::Shown(is, key));
+    }
+  };
+  check("file", before.files, after.files);
+  check("registry", before.registry, after.registry);
+  return outside;
+}
+
 // attempt(0) runs with nothing failing and returns the number of failable operations it saw
 // (faults.count()); then attempt(k) runs for every k from 1 to that number, each on a fresh
 // world the attempt builds itself and checks itself. Returns the number of runs with a

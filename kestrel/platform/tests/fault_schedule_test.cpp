@@ -196,6 +196,48 @@ TEST(NeitherOldNorNew, NamesWhatHoldsAThirdState) {
                           "\"dword:2\""));
 }
 
+TEST(ChangedOutside, NamesEveryChangeBeyondTheDeclaredFoldersFilesAndKeys) {
+  const PlatformState before{{{"C:\\Game\\tf\\", "<folder>"},
+                              {"C:\\Game\\tf\\cfg\\a.cfg", "old"},
+                              {"C:\\Game\\tf\\maps\\x.bsp", "map"},
+                              {"C:\\Steam\\userdata\\1\\config\\localconfig.vdf", "old"},
+                              {"C:\\Steam\\userdata\\2\\config\\localconfig.vdf", "old"}},
+                             {{"HKCU\\Software\\Valve\\Steam\\Apps\\440\\LaunchOptions", "string:a"},
+                              {"HKCU\\Software\\Valve\\Steam\\language", "string:english"}}};
+  const std::vector<std::string> places = {"c:\\game\\TF\\CFG\\", "C:\\Kestrel\\BackUps\\",
+                                           "C:\\Steam\\userdata\\1\\config\\localconfig.vdf",
+                                           "HKCU\\Software\\Valve\\Steam\\Apps\\440\\"};
+  // Inside: a file of a folder place (any letter case), a new folder place itself, the one file
+  // declared, a value under a declared key.
+  const PlatformState inside{{{"C:\\Game\\tf\\", "<folder>"},
+                              {"C:\\Game\\tf\\cfg\\a.cfg", "new"},
+                              {"C:\\Game\\tf\\maps\\x.bsp", "map"},
+                              {"C:\\Kestrel\\BackUps\\", "<folder>"},
+                              {"C:\\Kestrel\\BackUps\\a.cfg.1", "old"},
+                              {"C:\\Steam\\userdata\\1\\config\\localconfig.vdf", "new"},
+                              {"C:\\Steam\\userdata\\2\\config\\localconfig.vdf", "old"}},
+                             {{"HKCU\\Software\\Valve\\Steam\\Apps\\440\\LaunchOptions", "string:b"},
+                              {"HKCU\\Software\\Valve\\Steam\\language", "string:english"}}};
+  EXPECT_THAT(ChangedOutside(before, inside, places), IsEmpty());
+  EXPECT_THAT(ChangedOutside(before, before, {}), IsEmpty());
+
+  // Outside: a deleted file beside the folder place, another account's file, a value beside
+  // the declared key, and the parent of a folder place.
+  const PlatformState outside{{{"C:\\Game\\tf\\cfg\\a.cfg", "old"},
+                               {"C:\\Steam\\userdata\\1\\config\\localconfig.vdf", "old"},
+                               {"C:\\Steam\\userdata\\2\\config\\localconfig.vdf", "new"}},
+                              {{"HKCU\\Software\\Valve\\Steam\\Apps\\440\\LaunchOptions", "string:a"}}};
+  EXPECT_THAT(
+      ChangedOutside(before, outside, places),
+      ElementsAre(
+          "file C:\\Game\\tf\\ changed outside the handler's places: \"<folder>\" became (absent)",
+          "file C:\\Game\\tf\\maps\\x.bsp changed outside the handler's places: \"map\" became (absent)",
+          "file C:\\Steam\\userdata\\2\\config\\localconfig.vdf changed outside the handler's places: "
+          "\"old\" became \"new\"",
+          "registry HKCU\\Software\\Valve\\Steam\\language changed outside the handler's places: "
+          "\"string:english\" became (absent)"));
+}
+
 // A save that writes the user's file in place is caught at the failing write; one that
 // writes it whole or not at all passes every failure point.
 TEST(SweepFailurePoints, CatchesAPlainWriteOfAUsersFileAndPassesAnAtomicOne) {
