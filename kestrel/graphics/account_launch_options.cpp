@@ -23,7 +23,9 @@ bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session&
                               ui::Dialogs& dialogs, std::string_view text) {
   const auto path = steam::LocalConfigPath(platform.files, session.steamFolder(), session.account());
   if (!path) return true;
-  if (steam::IsProcessRunning(platform.processes, kSteamExe)) {
+  // Steam writes the file back when it exits; when nobody can tell whether it runs, it may.
+  const std::optional<bool> running = steam::IsProcessRunning(platform.processes, kSteamExe);
+  if (!running || *running) {
     ui::tell(dialogs, ui::MessageKind::Warning, messages::kSteamRunningLocalConfigLeft);
     return false;
   }

@@ -29,6 +29,11 @@ struct GraphicsTab::Impl {
   std::optional<platform::Platform> platform;
   const steam::Session* session = nullptr;
   TabControls controls;
+  // Why the chosen account's launch options cannot be saved: its own could not be read, so
+  // whatever the field held belongs to another account. Empty when they can.
+  std::string launchOptionsRefused;
+  // The field shows what an account's own file holds, not the registry's value.
+  bool fieldShowsAccountsOwn = false;
 
   Impl(platform::Registry& r, ui::Dialogs& d, ui::TabSheet& sheet)
       : registry(r),
@@ -106,8 +111,26 @@ void GraphicsTab::LoadLaunchOptions() {
 void GraphicsTab::LoadAccountLaunchOptions() {
   Impl& t = *impl_;
   if (!t.platform) return;
-  if (auto options = ReadAccountLaunchOptions(*t.platform, *t.session)) {
-    t.controls.launchOptions->setText(*options);
+  ui::Edit& field = *t.controls.launchOptions;
+  std::optional<std::string> options;
+  try {
+    options = ReadAccountLaunchOptions(*t.platform, *t.session);
+  } catch (const std::exception& e) {
+    field.setText({});
+    field.setEnabled(false);
+    t.launchOptionsRefused = e.what();
+    t.fieldShowsAccountsOwn = false;
+    throw;
+  }
+  t.launchOptionsRefused.clear();
+  field.setEnabled(true);
+  if (options) {
+    field.setText(*options);
+    t.fieldShowsAccountsOwn = true;
+  } else if (t.fieldShowsAccountsOwn) {
+    // Another account's options would be saved as this one's.
+    field.setText(ReadLaunchOptions(t.registry));
+    t.fieldShowsAccountsOwn = false;
   }
 }
 
@@ -129,6 +152,10 @@ void GraphicsTab::SaveApplyClick() {
     for (const SavedValue& saved : list.mapping->rows[static_cast<size_t>(index)].savedAs) {
       WriteGameSetting(t.registry, saved.setting, saved.value);
     }
+  }
+  if (!t.launchOptionsRefused.empty()) {
+    ui::tell(t.dialogs, MessageKind::Warning, messages::LaunchOptionsNotSaved(t.launchOptionsRefused));
+    return;
   }
   const std::string launchOptions = t.controls.launchOptions->text();
   WriteLaunchOptions(t.registry, launchOptions);

@@ -29,7 +29,11 @@ class GraphicsTab {
   // Start-up, last step: the launch options field from the registry. May throw.
   void LoadLaunchOptions();
   // An account was chosen: the field shows its launch options where it keeps its own (today's
-  // Steam); otherwise the field stays as it is. May throw (a damaged localconfig.vdf).
+  // Steam). For an account that keeps none, the field stays as it is, or shows the registry's
+  // again when it showed another account's. When the account's own cannot be read (a damaged
+  // or unreadable localconfig.vdf, no individual SteamID64), the field is emptied and locked
+  // until another account is chosen, saves leave the launch options alone, and the error is
+  // thrown on.
   void LoadAccountLaunchOptions();
 
   // Button handlers. An exception leaving one ends it; the dispatcher shows it.

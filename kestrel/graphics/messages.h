@@ -23,6 +23,14 @@ inline std::string LocalConfigNotWritten(const std::string& path, const std::str
   return "Не удалось записать параметры запуска в файл " + path + ", файл оставлен без изменений: " + platformText;
 }
 
+// The video settings were saved, the launch options were not: the chosen account's own could
+// not be read (`reason`, the error's text).
+inline std::string LaunchOptionsNotSaved(const std::string& reason) {
+  return "Графические настройки сохранены, а параметры запуска — нет: их не удалось прочитать для "
+         "выбранного аккаунта, поэтому ни его файл localconfig.vdf, ни значение LaunchOptions в "
+         "реестре не изменены. " + reason;
+}
+
 // Joined directly after the control's current hint.
 inline constexpr char kResolutionHelpSuffix[] = ". Необходимо указать целое число.";
 inline constexpr char kLaunchOptionsHelpSuffix[] = " Информацию о том, что можно вводить в эту строку смотрите в онлайновой справочной системе.";

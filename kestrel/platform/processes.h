@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ struct ProcessEntry {
 class Processes {
  public:
   virtual ~Processes() = default;
-  // Empty when no snapshot can be taken.
-  virtual std::vector<ProcessEntry> snapshot() = 0;
+  // Every running process; nothing when no snapshot can be taken, which tells a caller that
+  // it cannot know what runs (an empty list would say that nothing does).
+  virtual std::optional<std::vector<ProcessEntry>> snapshot() = 0;
   // Ends the process with exit code 0 and does not wait; false when it cannot be opened or
   // terminated.
   virtual bool terminate(std::uint32_t id) = 0;

@@ -14,6 +14,9 @@ struct CacheCategory {
   // Appended to today's shared game folder: where today's game keeps the same kind of files.
   // A folder "*" stands for every sub-folder of that level.
   std::vector<std::string_view> todaySubPaths;
+  // On today's layout: a file beside the program naming files of the game's own that stay,
+  // for a category whose folder holds them too; empty for none.
+  std::string_view todayKeepList;
   std::string_view confirmation;
   std::string_view success;
 };

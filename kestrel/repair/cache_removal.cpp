@@ -73,10 +73,13 @@ void expand(platform::FileSystem& files, const std::string& base, std::string_vi
 
 }  // namespace
 
-CacheRemoval::CacheRemoval(ui::Control& page, platform::Registry& registry,
-                           platform::FileSystem& files, ui::Dialogs& dialogs,
+CacheRemoval::CacheRemoval(ui::Control& page, platform::Platform platform, ui::Dialogs& dialogs,
                            const steam::Session& session)
-    : registry_(registry), files_(files), dialogs_(dialogs), session_(session) {
+    : registry_(platform.registry),
+      files_(platform.files),
+      environment_(platform.environment),
+      dialogs_(dialogs),
+      session_(session) {
   const ui::ControlSet controls = ui::BuildControls(page, cacheRemovalControls());
   for (const CacheCategory& category : cacheCategories()) {
     controls.get<ui::Button>(category.button).onClick = [this, &category] {
@@ -93,11 +96,31 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   if (!steamFolder) return;
   const auto game = steam::GameFolderToActOn(files_, dialogs_, *steamFolder, session_.account());
   if (!game) return;
+  // The old layout's folder is composed untested: one that is not there is the wrong account
+  // or installation, not a clean one.
+  if (!files_.directoryExists(game->path.substr(0, game->path.size() - 1))) {
+    ui::tell(dialogs_, ui::MessageKind::Warning, messages::gameFolderMissing(game->path));
+    return;
+  }
+  const bool shared = game->kind == steam::GameFolder::Kind::Shared;
+  // Today's game ships files of its own among the player's; they stay. Without the list of
+  // them nothing is deleted.
+  std::vector<std::string> keep;
+  if (shared && !category.todayKeepList.empty()) {
+    const std::string list = environment_.programFolder() + std::string(category.todayKeepList);
+    try {
+      for (std::string& line : files_.readLines(list))
+        if (!line.empty() && line.rfind("//", 0) != 0) keep.push_back(std::move(line));
+    } catch (const platform::FileError& e) {
+      ui::tell(dialogs_, ui::MessageKind::Error, messages::keepListUnreadable(list, e.what()));
+      return;
+    }
+  }
   if (!ui::ask(dialogs_, ui::MessageKind::Confirmation, std::string(category.confirmation))) {
     return;
   }
   std::vector<std::string> targets, report;
-  if (game->kind == steam::GameFolder::Kind::Shared) {
+  if (shared) {
     for (std::string_view sub : category.todaySubPaths)
       expand(files_, game->path, sub, targets, report);
   } else {
@@ -105,7 +128,7 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   }
   for (const std::string& target : targets) {
     try {
-      if (const std::size_t left = DeleteFilesByMask(files_, target))
+      if (const std::size_t left = DeleteFilesByMask(files_, target, keep))
         report.push_back(messages::filesLeft(left, folderOf(target)));
     } catch (const platform::FileError& e) {
       report.push_back(messages::folderNotListed(folderOf(target), e.what()));

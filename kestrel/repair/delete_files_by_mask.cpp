@@ -1,5 +1,6 @@
 #include "kestrel/repair/delete_files_by_mask.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,17 @@
 
 namespace kestrel::repair {
 
-std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path) {
+namespace {
+std::string folded(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+}  // namespace
+
+std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path,
+                              const std::vector<std::string>& keep) {
   if (path.empty()) return 0;
   const std::size_t cut = path.find_last_of("\\:");
   // Without a folder part there is no folder to act on, not even the working one.
@@ -21,10 +32,14 @@ std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path
   // the deletions below never disturb it. A refused listing throws before anything is deleted.
   const auto entries = files.list(folder + "*.*");
   if (!entries) return 0;
+  std::vector<std::string> kept;
+  for (const std::string& name : keep) kept.push_back(folded(name));
   std::vector<std::string> matching;
   for (const platform::DirectoryEntry& entry : *entries) {
     if (entry.attributes & platform::attributes::Directory) continue;  // ".", ".." too
-    if (MatchesMask(entry.name, mask)) matching.push_back(entry.name);
+    if (!MatchesMask(entry.name, mask)) continue;
+    if (std::find(kept.begin(), kept.end(), folded(entry.name)) != kept.end()) continue;
+    matching.push_back(entry.name);
   }
 
   std::size_t left = 0;

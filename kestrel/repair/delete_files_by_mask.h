@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kestrel/platform/files.h"
 
@@ -14,6 +16,8 @@ namespace kestrel::repair {
 // also when the folder is missing or holds no matching file. A folder that is there but cannot
 // be listed is no empty one: the listing's FileError (with the system's text) goes to the
 // caller, and nothing is deleted.
-std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path);
+// Names in `keep` (compared as Windows compares names) stay and do not count as left.
+std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path,
+                              const std::vector<std::string>& keep = {});
 
 }  // namespace kestrel::repair

@@ -31,4 +31,15 @@ inline std::string folderNotListed(const std::string& folder, const std::string&
          " Файлы из неё не удалены.";
 }
 
+// In place of the question when the game folder of the chosen account is not there.
+inline std::string gameFolderMissing(const std::string& folder) {
+  return "Папка игры «" + folder +
+         "» не найдена, поэтому ничего не удалено. Проверьте, что в списке выбран Ваш логин Steam и что игра установлена в эту папку Steam.";
+}
+// In place of the question when the list of the game's own files (`file`) cannot be read.
+inline std::string keepListUnreadable(const std::string& file, const std::string& reason) {
+  return "Не удалось прочитать список файлов самой игры «" + file + "»: " + reason +
+         " Без него не понять, какие файлы игры оставить, поэтому ничего не удалено. Переустановите Kestrel.";
+}
+
 }  // namespace kestrel::repair::messages

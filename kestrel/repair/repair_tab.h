@@ -18,7 +18,7 @@ class RepairTab {
   RepairTab(ui::TabSheet& sheet, platform::Platform platform, ui::Dialogs& dialogs,
             const steam::Session& session, std::function<void()> endProgram)
       : steamRepair_(sheet, platform, dialogs, std::move(endProgram)),
-        cacheRemoval_(sheet, platform.registry, platform.files, dialogs, session) {}
+        cacheRemoval_(sheet, platform, dialogs, session) {}
 
   SteamRepair& steamRepair() { return steamRepair_; }
   CacheRemoval& cacheRemoval() { return cacheRemoval_; }

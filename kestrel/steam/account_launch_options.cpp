@@ -17,7 +17,13 @@ std::optional<std::string> LocalConfigPath(platform::FileSystem& files,
   if (!IsTodaysLayout(files, steamFolder)) return std::nullopt;
   const std::string wanted = AsciiUpper(account);
   for (const LoginUser& user : ReadLoginUsers(files, steamFolder)) {
-    if (AsciiUpper(user.login) != wanted || !user.accountId) continue;
+    if (AsciiUpper(user.login) != wanted) continue;
+    if (!user.accountId) {
+      throw AccountIdError("У аккаунта «" + user.login + "» в файле " + steamFolder +
+                           "config\\loginusers.vdf указан номер «" + user.steamId64 +
+                           "», который не является SteamID64 обычного аккаунта Steam, поэтому "
+                           "неизвестно, где Steam хранит его параметры запуска.");
+    }
     return steamFolder + "userdata\\" + std::to_string(*user.accountId) +
            "\\config\\localconfig.vdf";
   }

@@ -5,6 +5,7 @@
 // the file when it starts and writes it back when it exits, so it is written only while Steam
 // is closed.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,17 @@
 
 namespace kestrel::steam {
 
+// An account of loginusers.vdf whose block is keyed by no SteamID64 of an individual account
+// (another universe or type, or no number): where its userdata folder is cannot be known.
+class AccountIdError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The account's localconfig.vdf: on today's layout, for an account of loginusers.vdf (its
 // login matched in any letter case). Nothing otherwise: the launch options then live in the
-// registry alone. The file itself need not exist.
+// registry alone. The file itself need not exist. Throws AccountIdError, naming the account,
+// for an account of loginusers.vdf without an individual SteamID64.
 std::optional<std::string> LocalConfigPath(platform::FileSystem& files,
                                            const std::string& steamFolder,
                                            const std::string& account);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kestrel/steam/ascii.h"
+#include "kestrel/steam/folder_names.h"
 #include "kestrel/steam/installation.h"
 
 namespace kestrel::steam {
@@ -42,6 +43,8 @@ std::vector<Account> ListAccounts(platform::FileSystem& files, const std::string
   }
   for (std::string& folder : ListAccountFolders(files, steamFolder)) {
     if (today) {
+      // Today's client keeps more folders of its own there, in any letter case.
+      if (!CanNameAccountFolder(folder)) continue;
       if (!files.directoryExists(steamFolder + "steamapps\\" + folder + "\\team fortress 2")) continue;
       const std::string upper = AsciiUpper(folder);
       if (std::any_of(accounts.begin(), accounts.end(),

@@ -1,48 +1,99 @@
 #include "kestrel/steam/game_folder.h"
 
 #include "kestrel/keyvalues/key_values.h"
+#include "kestrel/steam/folder_names.h"
 #include "kestrel/steam/installation.h"
 
 namespace kestrel::steam {
 namespace {
 constexpr const char* kManifest = "steamapps\\appmanifest_440.acf";
+
+std::string withoutSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text;
 }
+
+// The game folder a library's manifest names, when the library holds the game.
+std::optional<std::string> gameInLibrary(platform::FileSystem& files, const std::string& library,
+                                         std::vector<std::string>& passedOver) {
+  const std::string manifest = library + kManifest;
+  if (!files.fileExists(manifest)) return std::nullopt;
+  const auto doc = keyvalues::Document::parse(files.readAll(manifest), manifest);
+  const keyvalues::Node* app = doc.find({"AppState"});
+  const std::string installDir = app ? app->string("installdir") : std::string();
+  if (installDir.empty()) return std::nullopt;
+  // Steam writes one folder name there; anything else would lead out of steamapps\common\.
+  if (!IsPlainFolderName(installDir)) {
+    passedOver.push_back("Файл " + manifest + " пропущен: «" + installDir +
+                         "» в нём не является именем папки.");
+    return std::nullopt;
+  }
+  const std::string game = library + "steamapps\\common\\" + installDir + "\\tf\\";
+  // A manifest left behind by a move of the game, or restored by hand, names a folder that
+  // is not there.
+  if (!files.directoryExists(withoutSlash(game))) {
+    passedOver.push_back("Файл " + manifest + " пропущен: папки " + game + ", которую он называет, нет.");
+    return std::nullopt;
+  }
+  return game;
+}
+}  // namespace
 
 GameFolder FindGameFolder(platform::FileSystem& files, const std::string& steamFolder,
                           const std::string& account) {
   GameFolder answer;
-  answer.ownFolder = steamFolder + "steamapps\\" + account + "\\team fortress 2\\tf\\";
-  if (!IsTodaysLayout(files, steamFolder) ||
-      files.directoryExists(answer.ownFolder.substr(0, answer.ownFolder.size() - 1))) {
+  answer.account = account;
+  answer.todaysLayout = IsTodaysLayout(files, steamFolder);
+  // "common" would make steamapps\common\team fortress 2\tf\ - today's shared game - the
+  // account's own; "..\x" would lead out of steamapps.
+  if (CanNameAccountFolder(account))
+    answer.ownFolder = steamFolder + "steamapps\\" + account + "\\team fortress 2\\tf\\";
+  if (!answer.ownFolder.empty() &&
+      (!answer.todaysLayout || files.directoryExists(withoutSlash(answer.ownFolder)))) {
     answer.kind = GameFolder::Kind::PerAccount;
     answer.path = answer.ownFolder;
     return answer;
   }
-  answer.libraries = LibraryFolders(files, steamFolder);
-  for (const std::string& library : answer.libraries) {
-    const std::string manifest = library + kManifest;
-    if (!files.fileExists(manifest)) continue;
-    const auto doc = keyvalues::Document::parse(files.readAll(manifest), manifest);
-    const keyvalues::Node* app = doc.find({"AppState"});
-    const std::string installDir = app ? app->string("installdir") : std::string();
-    if (installDir.empty()) continue;
-    answer.kind = GameFolder::Kind::Shared;
-    answer.path = library + "steamapps\\common\\" + installDir + "\\tf\\";
-    return answer;
+  if (!answer.todaysLayout) return answer;
+
+  std::vector<std::string> leftOut;
+  const std::vector<Library> libraries = SteamLibraries(files, steamFolder, &leftOut);
+  for (const std::string& path : leftOut)
+    answer.passedOver.push_back("Библиотека «" + path + "» пропущена: это не полный путь к папке.");
+  std::optional<std::string> chosen;
+  for (const Library& library : libraries) {
+    answer.libraries.push_back(library.path);
+    auto game = gameInLibrary(files, library.path, answer.passedOver);
+    if (!game) continue;
+    // The library Steam counts the game in wins over one with a leftover copy.
+    if (!chosen || library.countsTheGame) chosen = std::move(game);
+    if (library.countsTheGame) break;
   }
+  if (!chosen) return answer;
+  answer.kind = GameFolder::Kind::Shared;
+  answer.path = std::move(*chosen);
+  answer.passedOver.clear();
   return answer;
 }
 
 std::string GameNotFoundText(const GameFolder& notFound) {
-  std::string libraries;
-  for (const std::string& library : notFound.libraries) {
-    if (!libraries.empty()) libraries += ", ";
-    libraries += library;
+  if (!notFound.todaysLayout) {
+    return "У логина «" + notFound.account +
+           "» нет своей папки игры: " +
+           (IsPlainFolderName(notFound.account) ? "так называется служебная папка Steam"
+                                                : "такое имя не может быть именем папки") +
+           ". Выберите в списке другой логин.";
   }
-  return "Игра Team Fortress 2 не найдена: файла " + std::string(kManifest) +
-         " нет ни в одной библиотеке Steam (" + libraries + "), нет и папки " +
-         notFound.ownFolder +
-         ". Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.";
+  std::string text = "Игра Team Fortress 2 не найдена: файла " + std::string(kManifest) +
+                     " с папкой игры нет ни в одной библиотеке Steam (" +
+                     joined(notFound.libraries) + ")";
+  if (!notFound.ownFolder.empty()) text += ", нет и папки " + notFound.ownFolder;
+  text += ".";
+  for (const std::string& line : notFound.passedOver) text += " " + line;
+  return text + " Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.";
 }
 
 std::optional<GameFolder> GameFolderToActOn(platform::FileSystem& files, ui::Dialogs& dialogs,

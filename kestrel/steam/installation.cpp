@@ -5,6 +5,7 @@
 
 #include "kestrel/keyvalues/key_values.h"
 #include "kestrel/steam/ascii.h"
+#include "kestrel/steam/install_path.h"
 
 namespace kestrel::steam {
 namespace {
@@ -37,14 +38,41 @@ std::string asFolder(std::string path) {
   return path;
 }
 
-void addLibrary(std::vector<std::string>& libraries, std::string path) {
+// Where the game is named in a library's block: "apps" { "440" "<bytes>" }.
+bool listsTheGame(const keyvalues::Node& entry) {
+  if (!entry.isBlock) return false;
+  for (const keyvalues::Node& child : entry.children) {
+    if (!child.isBlock || AsciiUpper(child.key) != "APPS") continue;
+    for (const keyvalues::Node& app : child.children)
+      if (app.key == "440") return true;
+  }
+  return false;
+}
+
+// A library of libraryfolders.vdf, or the Steam folder (named by no file yet).
+struct Found {
+  Library library;
+  bool named = false;
+};
+
+void addLibrary(std::vector<Found>& libraries, std::vector<std::string>* leftOut,
+                std::string path, bool named, bool countsTheGame) {
   path = asFolder(std::move(path));
   if (path.empty()) return;
-  const std::string upper = AsciiUpper(path);
-  for (const std::string& known : libraries) {
-    if (AsciiUpper(known) == upper) return;
+  if (!IsUsableSteamFolder(path)) {
+    if (leftOut) leftOut->push_back(path);
+    return;
   }
-  libraries.push_back(std::move(path));
+  const std::string upper = AsciiUpper(path);
+  for (Found& known : libraries) {
+    if (AsciiUpper(known.library.path) != upper) continue;
+    if (named && !known.named) {
+      known.named = true;
+      known.library.countsTheGame = countsTheGame;
+    }
+    return;
+  }
+  libraries.push_back({{std::move(path), countsTheGame}, named});
 }
 
 }  // namespace
@@ -61,15 +89,17 @@ std::vector<LoginUser> ReadLoginUsers(platform::FileSystem& files, const std::st
   if (!root || !root->isBlock) return users;
   for (const keyvalues::Node& block : root->children) {
     if (!block.isBlock) continue;
-    LoginUser user{block.string("AccountName"), block.string("PersonaName"), accountIdOf(block.key)};
+    LoginUser user{block.string("AccountName"), block.string("PersonaName"), block.key,
+                   accountIdOf(block.key)};
     if (!user.login.empty()) users.push_back(std::move(user));
   }
   return users;
 }
 
-std::vector<std::string> LibraryFolders(platform::FileSystem& files, const std::string& steamFolder) {
-  std::vector<std::string> libraries;
-  addLibrary(libraries, steamFolder);
+std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder,
+                                    std::vector<std::string>* leftOut) {
+  std::vector<Found> found;
+  addLibrary(found, leftOut, steamFolder, false, false);
   for (const char* copy : {"config\\libraryfolders.vdf", "steamapps\\libraryfolders.vdf"}) {
     const auto doc = readIfThere(files, steamFolder + copy);
     if (!doc) continue;
@@ -77,11 +107,20 @@ std::vector<std::string> LibraryFolders(platform::FileSystem& files, const std::
       if (!top.isBlock) continue;
       for (const keyvalues::Node& entry : top.children) {
         if (!allDigits(entry.key)) continue;  // TimeNextStatsReport, ContentStatsID, ...
-        addLibrary(libraries, entry.isBlock ? entry.string("path") : entry.value);
+        addLibrary(found, leftOut, entry.isBlock ? entry.string("path") : entry.value, true,
+                   listsTheGame(entry));
       }
     }
   }
+  std::vector<Library> libraries;
+  for (Found& f : found) libraries.push_back(std::move(f.library));
   return libraries;
+}
+
+std::vector<std::string> LibraryFolders(platform::FileSystem& files, const std::string& steamFolder) {
+  std::vector<std::string> folders;
+  for (Library& library : SteamLibraries(files, steamFolder)) folders.push_back(std::move(library.path));
+  return folders;
 }
 
 }  // namespace kestrel::steam

@@ -22,8 +22,10 @@ bool IsTodaysLayout(platform::FileSystem& files, const std::string& steamFolder)
 struct LoginUser {
   std::string login;    // "AccountName"
   std::string persona;  // "PersonaName", may be empty
-  // The block's SteamID64 less 76561197960265728: the name of the account's userdata folder.
-  // Nothing when the block's key is no SteamID64 of an individual account.
+  // The block's key as written: the account's SteamID64.
+  std::string steamId64;
+  // The SteamID64 less 76561197960265728: the name of the account's userdata folder. Nothing
+  // when the key is no SteamID64 of an individual account of the public universe.
   std::optional<std::uint32_t> accountId;
 };
 
@@ -31,11 +33,25 @@ struct LoginUser {
 // left out. Empty when the file is missing.
 std::vector<LoginUser> ReadLoginUsers(platform::FileSystem& files, const std::string& steamFolder);
 
-// The libraries that may hold the game, each ending in a backslash: the Steam folder itself,
-// then those of config\libraryfolders.vdf (the master copy), then those that only
-// steamapps\libraryfolders.vdf names. Both formats of the file: numbered blocks with a "path"
-// (since mid-2021) and numbered strings (before). A library is named once, whatever its
-// letter case or slashes.
+struct Library {
+  std::string path;  // ends in a backslash
+  // The library's "apps" block in libraryfolders.vdf lists the game (440): the library Steam
+  // counts the game in, which wins over a leftover manifest in another one.
+  bool countsTheGame = false;
+  bool operator==(const Library&) const = default;
+};
+
+// The libraries that may hold the game: the Steam folder itself, then those of
+// config\libraryfolders.vdf (the master copy), then those that only steamapps\libraryfolders.vdf
+// names. Both formats of the file: numbered blocks with a "path" (since mid-2021) and numbered
+// strings (before). A library is named once, whatever its letter case or slashes; the first
+// file to name it says whether it counts the game. Only folders on a drive or a share: a
+// relative path would be taken from the working folder, so it is left out and, when
+// `leftOut` is given, named there.
+std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder,
+                                    std::vector<std::string>* leftOut = nullptr);
+
+// The folders of SteamLibraries, in the same order.
 std::vector<std::string> LibraryFolders(platform::FileSystem& files, const std::string& steamFolder);
 
 }  // namespace kestrel::steam

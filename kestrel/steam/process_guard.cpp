@@ -25,7 +25,8 @@ bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialog
                              const std::string& exeName) {
   const std::string upperWanted = AsciiUpper(exeName);
   bool result = false;
-  for (const auto& entry : processes.snapshot()) {
+  // No snapshot: nothing found, nothing asked.
+  for (const auto& entry : processes.snapshot().value_or(std::vector<platform::ProcessEntry>{})) {
     if (!matches(entry.exeName, upperWanted)) continue;
     if (ui::ask(dialogs, ui::MessageKind::Confirmation, question(exeName))) {
       result = processes.terminate(entry.id);
@@ -34,9 +35,11 @@ bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialog
   return result;
 }
 
-bool IsProcessRunning(platform::Processes& processes, const std::string& exeName) {
+std::optional<bool> IsProcessRunning(platform::Processes& processes, const std::string& exeName) {
   const std::string upperWanted = AsciiUpper(exeName);
-  for (const auto& entry : processes.snapshot()) {
+  const auto running = processes.snapshot();
+  if (!running) return std::nullopt;
+  for (const auto& entry : *running) {
     if (matches(entry.exeName, upperWanted)) return true;
   }
   return false;

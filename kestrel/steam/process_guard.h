@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "kestrel/platform/processes.h"
@@ -13,7 +14,8 @@ namespace kestrel::steam {
 bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialogs,
                              const std::string& exeName);
 
-// Some running process is `exeName`, matched as above. Asks nothing, ends nothing.
-bool IsProcessRunning(platform::Processes& processes, const std::string& exeName);
+// Whether some running process is `exeName`, matched as above; nothing when no snapshot could
+// be taken, so nobody can tell. Asks nothing, ends nothing.
+std::optional<bool> IsProcessRunning(platform::Processes& processes, const std::string& exeName);
 
 }  // namespace kestrel::steam

@@ -19,7 +19,11 @@ namespace kestrel::steam {
 std::string DetermineSteamFolder(const Switch& path, platform::Registry& registry);
 
 // The "login" switch wins when present (its value as the only account, or none without one)
-// and nothing is listed; otherwise the accounts of the installation (ListAccounts).
+// and nothing is listed; otherwise the accounts of the installation (ListAccounts). A value
+// that is not a plain folder name ("..\x", "a\b", "C:") is refused with an error: paths are
+// composed on the account.
+std::string LoginRefusedText(const std::string& login);
+
 std::vector<Account> AccountsToOffer(const Switch& login, platform::FileSystem& files,
                                          const std::string& steamFolder);
 

@@ -2,6 +2,8 @@
 // saved into its localconfig.vdf after the registry, with a backup, byte for byte.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/graphics/launch_options.h"
 #include "kestrel/graphics/messages.h"
@@ -101,21 +103,91 @@ TEST_F(AccountLaunchOptions, ChoosingAnAccountShowsItsOwnOptionsWhereItKeepsThem
   EXPECT_EQ(field().text(), "-novid -console +exec \"my cfg\" -path C:\\tf2\\");
   choose("alice_tf");  // no localconfig.vdf yet: no options
   EXPECT_EQ(field().text(), "");
+  field().setText("alice's");
+  // Not an account of loginusers.vdf: its options are the registry's, not what alice's showed.
+  choose("someone_else");
+  EXPECT_EQ(field().text(), "-registry");
   field().setText("typed");
-  choose("someone_else");  // not an account of loginusers.vdf: the field stays
+  choose("another_one");  // from the registry's to the registry's: the field stays
   EXPECT_EQ(field().text(), "typed");
+  EXPECT_TRUE(field().enabled());
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(AccountLaunchOptions, ADamagedFileWhenChosenIsShownAsAnErrorAndTheFieldStays) {
-  p.files.addFile(kBorisConfig, "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n");
-  field().setText("before");
-  choose("boris_2fort");
-  EXPECT_EQ(field().text(), "before");
-  EXPECT_EQ(dialogs.shown(),
-            Records{ui::errorBox("Ошибка в файле C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\"
-                                 "localconfig.vdf, строка 3: у ключа \"Software\" нет значения.")});
+const DialogRecord kVideoSavedOptionsNot(const std::string& reason) {
+  return ui::message(MessageKind::Warning, MessageButtons::Ok,
+                     "Графические настройки сохранены, а параметры запуска — нет: их не удалось "
+                     "прочитать для выбранного аккаунта, поэтому ни его файл localconfig.vdf, ни "
+                     "значение LaunchOptions в реестре не изменены. " + reason);
 }
+
+// Options that could not be read for the chosen account are none of its: the field that held
+// another account's is emptied and locked, and a save writes the video settings only.
+struct UnreadableCase {
+  const char* name;
+  const char* login;
+  std::function<void(platform::MemoryPlatform&)> make;
+  const char* error;
+};
+
+class UnreadableOptions : public AccountLaunchOptions,
+                          public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableOptions, EmptyAndLockTheFieldAndAreNotSavedAnywhere) {
+  const UnreadableCase& c = GetParam();
+  c.make(p);
+  const auto before = p.files.snapshot();
+  choose("boris_2fort");
+  ASSERT_EQ(field().text(), "-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+
+  choose(c.login);
+  EXPECT_EQ(field().text(), "");
+  EXPECT_FALSE(field().enabled());
+  EXPECT_EQ(dialogs.shown(), Records{ui::errorBox(c.error)});
+
+  dialogs.clear();
+  save("-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, kVideoSavedOptionsNot(c.error)}));
+  EXPECT_EQ(p.files.snapshot(), before);
+  EXPECT_EQ(registryValue(), "-registry");
+  // The video settings were written all the same.
+  EXPECT_TRUE(p.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Source\\tf\\Settings"));
+
+  choose("boris_2fort");
+  EXPECT_TRUE(field().enabled());
+  EXPECT_EQ(field().text(), "-novid -console +exec \"my cfg\" -path C:\\tf2\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableOptions,
+    ::testing::Values(
+        UnreadableCase{"Damaged", "alice_tf",
+                       [](platform::MemoryPlatform& p) {
+                         p.files.addFile("C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\localconfig.vdf",
+                                         "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n");
+                       },
+                       "Ошибка в файле C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\"
+                       "localconfig.vdf, строка 3: у ключа \"Software\" нет значения."},
+        UnreadableCase{"Unreadable", "alice_tf",
+                       [](platform::MemoryPlatform& p) {
+                         const char* path = "C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\localconfig.vdf";
+                         p.files.addFile(path, "\"UserLocalConfigStore\"\n{\n}\n");
+                         p.files.failFile(path, platform::file_operation::Read);
+                       },
+                       "Access is denied."},
+        // A clan's id (universe 1, type 7) where an account's should be: no userdata folder.
+        UnreadableCase{"NotAnIndividualAccount", "clan_login",
+                       [](platform::MemoryPlatform& p) {
+                         std::string users = keyvalues::testing::kLoginUsers;
+                         users.insert(users.rfind('}'),
+                                      "\t\"103582791429521408\"\n\t{\n\t\t\"AccountName\"\t\t\"clan_login\"\n\t}\n");
+                         p.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf", users);
+                       },
+                       "У аккаунта «clan_login» в файле C:\\Program Files (x86)\\Steam\\config\\"
+                       "loginusers.vdf указан номер «103582791429521408», который не является SteamID64 "
+                       "обычного аккаунта Steam, поэтому неизвестно, где Steam хранит его параметры "
+                       "запуска."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountLaunchOptions, SaveWritesTheRegistryThenExactlyTheOneValueAfterABackup) {
   save("-dxlevel 95 +exec \"a b\" C:\\cfg\\");
@@ -148,6 +220,21 @@ TEST_F(AccountLaunchOptions, AnAccountWithoutTheFileGetsOneWithTheBlocksItNeeds)
 
 TEST_F(AccountLaunchOptions, WhileSteamRunsOnlyTheRegistryIsWrittenAndTheWarningSaysWhatToDo) {
   p.processes.add(4242, "C:\\Program Files (x86)\\Steam\\steam.exe");
+  save("-windowed");
+  EXPECT_EQ(registryValue(), "-windowed");
+  EXPECT_EQ(p.files.contents(kBorisConfig), original);
+  EXPECT_FALSE(p.files.directoryExists("C:\\Kestrel\\BackUps"));
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен "
+                                 "без изменений: Steam сейчас запущен и при выходе перезапишет этот файл. "
+                                 "Закройте Steam и нажмите «Сохранить» ещё раз.")}));
+}
+
+// Without a process list nobody can tell that Steam is closed: the file is left as if it ran.
+TEST_F(AccountLaunchOptions, WhenTheProcessListCannotBeReadTheFileIsLeftAsWhileSteamRuns) {
+  p.processes.failSnapshot();
   save("-windowed");
   EXPECT_EQ(registryValue(), "-windowed");
   EXPECT_EQ(p.files.contents(kBorisConfig), original);

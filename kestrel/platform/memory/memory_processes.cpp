@@ -5,8 +5,8 @@
 
 namespace kestrel::platform {
 
-std::vector<ProcessEntry> MemoryProcesses::snapshot() {
-  if (ScheduledFailure(faults_, "snapshot") || snapshotFails_) return {};
+std::optional<std::vector<ProcessEntry>> MemoryProcesses::snapshot() {
+  if (ScheduledFailure(faults_, "snapshot") || snapshotFails_) return std::nullopt;
   return table_;
 }
 

@@ -13,7 +13,7 @@ namespace kestrel::platform {
 
 class MemoryProcesses : public Processes {
  public:
-  std::vector<ProcessEntry> snapshot() override;
+  std::optional<std::vector<ProcessEntry>> snapshot() override;
   bool terminate(std::uint32_t id) override;
 
   // --- For tests.
@@ -22,7 +22,7 @@ class MemoryProcesses : public Processes {
   void add(std::uint32_t id, std::string_view exeName);
   // The process stays and its termination reports failure.
   void failTermination(std::uint32_t id);
-  // Makes the snapshot come back empty, as when none can be taken.
+  // Makes the snapshot come back as none taken.
   void failSnapshot(bool fail = true) { snapshotFails_ = fail; }
   // Ids of the processes ended, in order.
   const std::vector<std::uint32_t>& terminated() const { return terminated_; }

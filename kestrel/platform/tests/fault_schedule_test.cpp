@@ -111,7 +111,7 @@ TEST(FaultSchedule, TheChosenOperationFailsAsTheRealOneDoes) {
          }
        }},
       {"terminate", [](MemoryPlatform& p) { EXPECT_FALSE(p.processes.terminate(1000)); }},
-      {"snapshot", [](MemoryPlatform& p) { EXPECT_THAT(p.processes.snapshot(), IsEmpty()); }},
+      {"snapshot", [](MemoryPlatform& p) { EXPECT_EQ(p.processes.snapshot(), std::nullopt); }},
       {"openAndWait", [](MemoryPlatform& p) {
          EXPECT_EQ(p.shell.openAndWait("C:\\Windows\\regedit.exe", "", 1000).outcome,
                    RunOutcome::NotStarted);
@@ -135,7 +135,7 @@ TEST(FaultSchedule, TheChosenOperationFailsAsTheRealOneDoes) {
     EXPECT_EQ(p.faults.failedOperation().substr(0, std::string(c.operation).size()), c.operation);
     EXPECT_EQ(StateOf(p).files, before.files);
     EXPECT_EQ(StateOf(p).registry, before.registry);
-    EXPECT_THAT(p.processes.snapshot(), ElementsAre(::testing::Field(&ProcessEntry::id, 1000u)));
+    EXPECT_THAT(p.processes.snapshot().value(), ElementsAre(::testing::Field(&ProcessEntry::id, 1000u)));
   }
 }
 

@@ -129,12 +129,12 @@ TEST(MemoryProcessFailures, AFailingTerminationLeavesTheProcess) {
 
   EXPECT_FALSE(processes.terminate(first));
   EXPECT_TRUE(processes.terminate(second));
-  ASSERT_EQ(processes.snapshot().size(), 1u);
-  EXPECT_EQ(processes.snapshot()[0].id, first);
+  ASSERT_EQ(processes.snapshot()->size(), 1u);
+  EXPECT_EQ(processes.snapshot()->at(0).id, first);
   EXPECT_EQ(processes.terminated(), std::vector<std::uint32_t>{second});
 
   processes.failSnapshot();
-  EXPECT_TRUE(processes.snapshot().empty());
+  EXPECT_EQ(processes.snapshot(), std::nullopt);
 }
 
 TEST(MemoryClock, QueuedReadingsComeInTurnAndTheLastStays) {

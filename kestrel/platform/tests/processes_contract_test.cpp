@@ -13,14 +13,14 @@ std::string baseName(const std::string& exeName) {
 }
 
 bool listed(Processes& processes, std::uint32_t id) {
-  auto all = processes.snapshot();
+  auto all = processes.snapshot().value();
   return std::any_of(all.begin(), all.end(), [id](const auto& p) { return p.id == id; });
 }
 
 TEST_F(Contract, AStartedSteamIsFoundByItsNameAndGoneAfterTermination) {
   std::uint32_t id = world->startSteam();
 
-  auto all = processes.snapshot();
+  auto all = processes.snapshot().value();
   auto it = std::find_if(all.begin(), all.end(), [id](const auto& p) { return p.id == id; });
   ASSERT_NE(it, all.end());
   EXPECT_EQ(baseName(it->exeName), "Steam.exe");

@@ -12,7 +12,7 @@ namespace {
 
 std::set<std::uint32_t> steamIds(Processes& processes) {
   std::set<std::uint32_t> ids;
-  for (const auto& p : processes.snapshot()) {
+  for (const auto& p : processes.snapshot().value()) {
     auto cut = p.exeName.find_last_of("\\:");
     if (p.exeName.substr(cut == std::string::npos ? 0 : cut + 1) == "Steam.exe") ids.insert(p.id);
   }

@@ -7,10 +7,10 @@
 
 namespace kestrel::platform {
 
-std::vector<ProcessEntry> Win32Processes::snapshot() {
+std::optional<std::vector<ProcessEntry>> Win32Processes::snapshot() {
   std::vector<ProcessEntry> entries;
   HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snap == INVALID_HANDLE_VALUE) return entries;
+  if (snap == INVALID_HANDLE_VALUE) return std::nullopt;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snap, &entry); more; more = Process32NextW(snap, &entry))

@@ -6,7 +6,7 @@ namespace kestrel::platform {
 
 class Win32Processes : public Processes {
  public:
-  std::vector<ProcessEntry> snapshot() override;
+  std::optional<std::vector<ProcessEntry>> snapshot() override;
   bool terminate(std::uint32_t id) override;
 };
 

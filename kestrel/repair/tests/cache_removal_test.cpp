@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,11 +131,26 @@ TEST_P(EachCategory, NoKeepsEverythingYesDeletesTheCategoryAndReportsSuccess) {
   EXPECT_TRUE(platform.files.fileExists(elsewhere));
 }
 
-TEST_P(EachCategory, AMissingFolderIsNothingLeftUndone) {
+// A category's folder that is not there holds nothing left undone.
+TEST_P(EachCategory, AMissingCategoryFolderIsNothingLeftUndone) {
   const Category& c = GetParam();
+  platform.files.addFolder(kGame);
   dialogs.answer({Answer::Yes});
   click(c.button);
   EXPECT_EQ(dialogs.shown(), (Records{question(c.confirmation), info(c.success)}));
+}
+
+// A game folder that is not there is the wrong account or installation: said before asking,
+// and no success after.
+TEST_P(EachCategory, AMissingGameFolderIsAWarningInPlaceOfTheQuestion) {
+  const Category& c = GetParam();
+  platform.files.addFolder("C:\\Steam\\steamapps\\alice");
+  click(c.button);
+  EXPECT_EQ(dialogs.shown(),
+            (Records{ui::message(MessageKind::Warning, MessageButtons::Ok,
+                                 "Папка игры «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\» не "
+                                 "найдена, поэтому ничего не удалено. Проверьте, что в списке выбран Ваш "
+                                 "логин Steam и что игра установлена в эту папку Steam.")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, EachCategory, ::testing::ValuesIn(kCategories),
@@ -240,6 +256,7 @@ class TodaysCacheRemoval : public CacheRemovalTest {
     platform.files.addFile(std::string(kLibrary) + "steamapps\\appmanifest_440.acf",
                            keyvalues::testing::kAppManifest440);
     session.login = "alice_tf";
+    testing_support::ShipGameCfgList(platform);
   }
   static constexpr char kLibrary[] = "D:\\SteamLibrary\\";
   static constexpr char kTf[] = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\";
@@ -289,8 +306,64 @@ INSTANTIATE_TEST_SUITE_P(
         TodaysCategory{"PS_RemGraphCache", {"maps\\graphs\\cp_mine.ain"}, {"maps\\ctf_2fort.bsp"}},
         TodaysCategory{"PS_RemSoundCache", {"maps\\soundcache\\_master.cache"}, {"sound\\sound.cache"}},
         TodaysCategory{"PS_RemScreenShots", {"screenshots\\ctf_2fort0000.jpg"}, {"maps\\ctf_2fort.bsp"}},
-        TodaysCategory{"PS_RemOldCfgs", {"cfg\\autoexec.cfg", "cfg\\config.cfg"}, {"cfg\\notes"}}),
+        // The game ships files of its own there today; they stay, in any letter case.
+        TodaysCategory{"PS_RemOldCfgs",
+                       {"cfg\\autoexec.cfg", "cfg\\config.cfg", "cfg\\scout.cfg", "cfg\\listenserver.cfg",
+                        "cfg\\mapcycle_mine.txt", "cfg\\server_custom.cfg.bak"},
+                       {"cfg\\notes", "cfg\\config_default.cfg", "cfg\\Mapcycle_Default.txt",
+                        "cfg\\server_custom.cfg", "cfg\\trusted_keys_base.txt", "cfg\\360controller-linux.cfg",
+                        "cfg\\vscript_convar_allowlist.txt", "cfg\\motd_default.txt", "cfg\\mtp.cfg"}}),
     [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(TodaysCacheRemoval, WithoutTheListOfTheGamesOwnFilesNoConfigIsDeleted) {
+  platform.files.deleteFile("C:\\Kestrel\\game_cfg_files.txt");
+  platform.files.addFile(std::string(kTf) + "cfg\\autoexec.cfg", "d");
+  platform.files.addFile(std::string(kTf) + "cfg\\config_default.cfg", "d");
+  click("PS_RemOldCfgs");
+  EXPECT_EQ(dialogs.shown(),
+            (Records{ui::message(MessageKind::Error, MessageButtons::Ok,
+                                 "Не удалось прочитать список файлов самой игры «C:\\Kestrel\\game_cfg_files.txt»: "
+                                 "The system cannot find the file specified. Без него не понять, какие файлы "
+                                 "игры оставить, поэтому ничего не удалено. Переустановите Kestrel.")}));
+  EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "cfg\\autoexec.cfg"));
+  EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "cfg\\config_default.cfg"));
+}
+
+// What the game ships loose in tf\cfg\ today, as shipped beside the program.
+TEST(GameCfgList, NamesTheSixtyFourFilesTheGameShips) {
+  std::vector<std::string> names;
+  std::istringstream in(testing_support::ShippedFile("game_cfg_files.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.rfind("//", 0) != 0) names.push_back(line);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{
+      "360controller-linux.cfg", "360controller.cfg", "chapter1.cfg", "chapter2.cfg", "chapter3.cfg",
+      "config_default.cfg", "mapcycle_beta_asteroid.txt", "mapcycle_beta_cactus_canyon.txt",
+      "mapcycle_beta_mannpower.txt", "mapcycle_default.txt", "mapcycle_doomsday_event_247.txt",
+      "mapcycle_featured_maps.txt", "mapcycle_halloween.txt", "mapcycle_halloween_event_247.txt",
+      "mapcycle_hightower_event_247.txt", "mapcycle_invasion_maps.txt", "mapcycle_ladder.txt",
+      "mapcycle_lakeside_event_247.txt", "mapcycle_mannpower.txt", "mapcycle_quickplay_arena.txt",
+      "mapcycle_quickplay_attackdefense.txt", "mapcycle_quickplay_cp.txt", "mapcycle_quickplay_ctf.txt",
+      "mapcycle_quickplay_koth.txt", "mapcycle_quickplay_misc.txt", "mapcycle_quickplay_passtime.txt",
+      "mapcycle_quickplay_payload.txt", "mapcycle_quickplay_payloadrace.txt", "motd_default.txt",
+      "motd_text_default.txt", "mtp.cfg", "pure_server_full.txt", "pure_server_minimal.txt",
+      "pure_server_whitelist_example.txt", "replay_example.cfg", "server_247_mannpower.cfg",
+      "server_247_rounds.cfg", "server_bootcamp.cfg", "server_casual.cfg",
+      "server_casual_max_rounds_win_conditions.cfg", "server_casual_max_rounds_win_conditions_custom.cfg",
+      "server_casual_max_rounds_win_conditions_mannpower.cfg", "server_casual_rounds_win_conditions.cfg",
+      "server_casual_stopwatch_win_conditions.cfg", "server_competitive.cfg",
+      "server_competitive_max_rounds_win_conditions.cfg",
+      "server_competitive_max_rounds_win_conditions_high_skill.cfg",
+      "server_competitive_rounds_win_conditions.cfg",
+      "server_competitive_rounds_win_conditions_high_skill.cfg",
+      "server_competitive_stopwatch_win_conditions.cfg",
+      "server_competitive_stopwatch_win_conditions_high_skill.cfg", "server_custom.cfg",
+      "server_limited_rounds.cfg", "server_limited_time.cfg", "server_mannup.cfg",
+      "server_matchmaking_base.cfg", "server_mvm.cfg", "server_net_chan_extend.cfg",
+      "sfm_defaultanimationgroups.txt", "sourcevr_tf.cfg", "trusted_keys_base.txt",
+      "trusted_keys_example.txt", "undo360controller.cfg", "vscript_convar_allowlist.txt"}));
+}
 
 TEST_F(TodaysCacheRemoval, AnOldLayoutFolderOfTheAccountKeepsThePartsPaths) {
   platform.files.addFile("C:\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\maps\\cp_a.bsp", "d");

@@ -51,6 +51,7 @@ std::size_t Attempt(std::size_t failAt, const std::function<void(World&)>& make,
                     const std::function<void(World&)>& act,
                     const std::vector<std::string>& successTexts,
                     std::optional<PlatformState>& intended,
+                    const std::vector<std::string>& places,
                     const std::function<void(World&, const std::string&)>& alsoCheck = {}) {
   World world;
   make(world);
@@ -61,6 +62,8 @@ std::size_t Attempt(std::size_t failAt, const std::function<void(World&)>& make,
   const std::string where = "failing operation " + std::to_string(failAt) + ": " +
                             world.platform.faults.failedOperation();
   if (alsoCheck) alsoCheck(world, where);
+  for (const std::string& outside : platform::ChangedOutside(before, after, places))
+    ADD_FAILURE() << where << ": " << outside;
   if (failAt == 0) {
     intended = after;
     EXPECT_FALSE(after == before) << "the run without failures changed nothing";
@@ -79,25 +82,34 @@ std::size_t Attempt(std::size_t failAt, const std::function<void(World&)>& make,
 
 // --- Cache removal ----------------------------------------------------------------------
 
-constexpr char kOwnTf[] = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
-constexpr char kTodaysTf[] = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\";
-
-// Files of every category, several of each mask, and files beside them that stay.
-const char* const kCacheFiles[] = {
-    "maps\\cp_a.bsp", "maps\\koth_x.BSP", "maps\\cp_a.nav", "maps\\readme.txt",
-    "downloads\\1.dat", "downloads\\2.dat", "materials\\temp\\s1.vtf", "materials\\temp\\s2.vtf",
-    "cfg\\autoexec.cfg", "cfg\\config.cfg", "cfg\\notes", "maps\\graphs\\cp_a.ain",
-    "maps\\graphs\\cp_b.ain", "maps\\soundcache\\_master.cache", "maps\\soundcache\\x.cache",
-    "screenshots\\a.jpg", "screenshots\\b.jpg",
-    "download\\maps\\cp_o.bsp", "download\\maps\\cp_o.nav", "download\\maps\\cp_p.bsp",
-    "download\\user_custom\\ab\\ab12.dat", "download\\user_custom\\ab\\ab34.dat",
-    "download\\user_custom\\0f\\0f01.dat", "download\\readme.txt"};
+// Today's Steam with the game where the row says; each row's own files and login.
+void TodaysSteam(World& w, const std::string& login) {
+  w.platform.files.addFile("C:\\Steam\\config\\loginusers.vdf",
+                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t\"" + login +
+                               "\"\n\t}\n}\n");
+  w.session.login = login;
+  testing_support::ShipGameCfgList(w.platform);
+}
+void Libraries(World& w, const std::string& blocks) {
+  w.platform.files.addFile("C:\\Steam\\config\\libraryfolders.vdf", "\"libraryfolders\"\n{\n" + blocks + "}\n");
+}
+std::string LibraryBlock(const char* number, const char* escapedPath, bool countsTheGame) {
+  return std::string("\t\"") + number + "\"\n\t{\n\t\t\"path\"\t\t\"" + escapedPath + "\"\n\t\t\"apps\"\n\t\t{\n" +
+         (countsTheGame ? "\t\t\t\"440\"\t\t\"1\"\n" : "") + "\t\t}\n\t}\n";
+}
+void Manifest(World& w, const std::string& library, const std::string& installDir) {
+  w.platform.files.addFile(library + "steamapps\\appmanifest_440.acf",
+                           "\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n\t\"installdir\"\t\t\"" + installDir + "\"\n}\n");
+}
 
 struct CacheSweep {
   const char* name;
-  bool todays;  // today's Steam with the game in a second library, else the old layout
   const char* button;
   const char* success;
+  std::function<void(World&)> make;
+  // Where the handler may change anything, written out: the category's folders in the one
+  // game folder of the chosen account.
+  std::vector<std::string> places;
 };
 
 class CacheRemovalSweep : public ::testing::TestWithParam<CacheSweep> {};
@@ -107,16 +119,7 @@ TEST_P(CacheRemovalSweep, EveryFailurePointLeavesOldOrNewAndNeverPraisesWhatFail
   auto make = [&](World& w) {
     w.platform.registry.setValue(RegistryRoot::LocalMachine, "Software\\Valve\\Steam",
                                  "InstallPath", RegistryValueType::String, "C:\\Steam");
-    const std::string tf = c.todays ? kTodaysTf : kOwnTf;
-    if (c.todays) {
-      w.platform.files.addFile("C:\\Steam\\config\\loginusers.vdf", keyvalues::testing::kLoginUsers);
-      w.platform.files.addFile("C:\\Steam\\config\\libraryfolders.vdf",
-                               keyvalues::testing::kLibraryFoldersNew);
-      w.platform.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
-                               keyvalues::testing::kAppManifest440);
-      w.session.login = "alice_tf";
-    }
-    for (const char* file : kCacheFiles) w.platform.files.addFile(tf + file, "data");
+    c.make(w);
   };
   auto act = [&](World& w) {
     w.dialogs.answer({Answer::Yes});
@@ -124,32 +127,114 @@ TEST_P(CacheRemovalSweep, EveryFailurePointLeavesOldOrNewAndNeverPraisesWhatFail
   };
   std::optional<PlatformState> intended;
   const std::size_t points = platform::SweepFailurePoints([&](std::size_t failAt) {
-    return Attempt(failAt, make, act, {c.success}, intended);
+    return Attempt(failAt, make, act, {c.success}, intended, c.places);
   });
   EXPECT_GT(points, 0u);
   RecordProperty("failure_points", static_cast<int>(points));
   std::cout << "cache removal " << c.name << ": " << points << " failure points\n";
 }
 
+constexpr char kOwnTf[] = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
+constexpr char kTodaysTf[] = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\";
+
+// Files of every category, several of each mask, and files beside them that stay.
+const char* const kCacheFiles[] = {
+    "maps\\cp_a.bsp", "maps\\koth_x.BSP", "maps\\cp_a.nav", "maps\\readme.txt",
+    "downloads\\1.dat", "downloads\\2.dat", "materials\\temp\\s1.vtf", "materials\\temp\\s2.vtf",
+    "cfg\\autoexec.cfg", "cfg\\config.cfg", "cfg\\notes", "cfg\\config_default.cfg",
+    "cfg\\server_custom.cfg", "maps\\graphs\\cp_a.ain",
+    "maps\\graphs\\cp_b.ain", "maps\\soundcache\\_master.cache", "maps\\soundcache\\x.cache",
+    "screenshots\\a.jpg", "screenshots\\b.jpg",
+    "download\\maps\\cp_o.bsp", "download\\maps\\cp_o.nav", "download\\maps\\cp_p.bsp",
+    "download\\user_custom\\ab\\ab12.dat", "download\\user_custom\\ab\\ab34.dat",
+    "download\\user_custom\\0f\\0f01.dat", "download\\readme.txt"};
+
+void AllCaches(World& w, const std::string& tf) {
+  for (const char* file : kCacheFiles) w.platform.files.addFile(tf + file, "data");
+}
+void OldLayout(World& w) { AllCaches(w, kOwnTf); }
+void TodaysLayout(World& w) {
+  TodaysSteam(w, "alice_tf");
+  Libraries(w, LibraryBlock("0", "C:\\\\Steam", false) + LibraryBlock("1", "D:\\\\SteamLibrary", true));
+  Manifest(w, "D:\\SteamLibrary\\", "Team Fortress 2");
+  AllCaches(w, kTodaysTf);
+}
+
+constexpr char kMaps[] = "Все нестандартные карты были успешно удалены!";
+constexpr char kCache[] = "Содержимое кэша было успешно удалено!";
+constexpr char kCfgs[] = "Все файлы конфигурации были успешно удалены!";
+constexpr char kNav[] = "Файлы навигации ботов были успешно удалены!";
+constexpr char kShots[] = "Все скриншоты были успешно удалены!";
+
 INSTANTIATE_TEST_SUITE_P(
     Categories, CacheRemovalSweep,
     ::testing::Values(
-        CacheSweep{"OwnCustMaps", false, "PS_RemCustMaps", "Все нестандартные карты были успешно удалены!"},
-        CacheSweep{"OwnDnlCache", false, "PS_RemDnlCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"OwnOldSpray", false, "PS_RemOldSpray", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"OwnOldCfgs", false, "PS_RemOldCfgs", "Все файлы конфигурации были успешно удалены!"},
-        CacheSweep{"OwnGraphCache", false, "PS_RemGraphCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"OwnSoundCache", false, "PS_RemSoundCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"OwnNavFiles", false, "PS_RemNavFiles", "Файлы навигации ботов были успешно удалены!"},
-        CacheSweep{"OwnScreenShots", false, "PS_RemScreenShots", "Все скриншоты были успешно удалены!"},
-        CacheSweep{"TodaysCustMaps", true, "PS_RemCustMaps", "Все нестандартные карты были успешно удалены!"},
-        CacheSweep{"TodaysDnlCache", true, "PS_RemDnlCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"TodaysOldSpray", true, "PS_RemOldSpray", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"TodaysOldCfgs", true, "PS_RemOldCfgs", "Все файлы конфигурации были успешно удалены!"},
-        CacheSweep{"TodaysGraphCache", true, "PS_RemGraphCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"TodaysSoundCache", true, "PS_RemSoundCache", "Содержимое кэша было успешно удалено!"},
-        CacheSweep{"TodaysNavFiles", true, "PS_RemNavFiles", "Файлы навигации ботов были успешно удалены!"},
-        CacheSweep{"TodaysScreenShots", true, "PS_RemScreenShots", "Все скриншоты были успешно удалены!"}),
+        CacheSweep{"OwnCustMaps", "PS_RemCustMaps", kMaps, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\"}},
+        CacheSweep{"OwnDnlCache", "PS_RemDnlCache", kCache, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\downloads\\"}},
+        CacheSweep{"OwnOldSpray", "PS_RemOldSpray", kCache, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\materials\\temp\\"}},
+        CacheSweep{"OwnOldCfgs", "PS_RemOldCfgs", kCfgs, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"}},
+        CacheSweep{"OwnGraphCache", "PS_RemGraphCache", kCache, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\graphs\\"}},
+        CacheSweep{"OwnSoundCache", "PS_RemSoundCache", kCache, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\soundcache\\"}},
+        CacheSweep{"OwnNavFiles", "PS_RemNavFiles", kNav, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\maps\\"}},
+        CacheSweep{"OwnScreenShots", "PS_RemScreenShots", kShots, OldLayout,
+                   {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\screenshots\\"}},
+        CacheSweep{"TodaysCustMaps", "PS_RemCustMaps", kMaps, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\maps\\"}},
+        CacheSweep{"TodaysDnlCache", "PS_RemDnlCache", kCache, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\user_custom\\"}},
+        CacheSweep{"TodaysOldSpray", "PS_RemOldSpray", kCache, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\materials\\temp\\"}},
+        // The game's own config files are no place of this handler's.
+        CacheSweep{"TodaysOldCfgs", "PS_RemOldCfgs", kCfgs, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg",
+                    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\config.cfg"}},
+        CacheSweep{"TodaysGraphCache", "PS_RemGraphCache", kCache, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\maps\\graphs\\"}},
+        CacheSweep{"TodaysSoundCache", "PS_RemSoundCache", kCache, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\maps\\soundcache\\"}},
+        CacheSweep{"TodaysNavFiles", "PS_RemNavFiles", kNav, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\maps\\",
+                    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\maps\\"}},
+        CacheSweep{"TodaysScreenShots", "PS_RemScreenShots", kShots, TodaysLayout,
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\screenshots\\"}},
+        // A login spelled like Steam's shared folder: the official maps of the game in
+        // steamapps\common\ are not its own, only the downloaded ones go.
+        CacheSweep{"TodaysLoginCommon", "PS_RemCustMaps", kMaps,
+                   [](World& w) {
+                     TodaysSteam(w, "common");
+                     Manifest(w, "C:\\Steam\\", "Team Fortress 2");
+                     AllCaches(w, "C:\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\");
+                   },
+                   {"C:\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\download\\maps\\"}},
+        // A manifest left in the Steam folder after the game moved to D:, listed first.
+        CacheSweep{"TodaysStaleManifest", "PS_RemOldSpray", kCache,
+                   [](World& w) {
+                     TodaysLayout(w);
+                     Manifest(w, "C:\\Steam\\", "Team Fortress 2");
+                     AllCaches(w, "C:\\Steam\\steamapps\\common\\Team Fortress 2\\tf_old\\");
+                   },
+                   {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\materials\\temp\\"}},
+        // A manifest whose installdir climbs out to C:\Victim, beside the game in E:.
+        CacheSweep{"TodaysClimbingInstallDir", "PS_RemOldCfgs", kCfgs,
+                   [](World& w) {
+                     TodaysSteam(w, "alice_tf");
+                     Libraries(w, LibraryBlock("0", "C:\\\\Steam", false) +
+                                      LibraryBlock("1", "D:\\\\SteamLibrary", false) +
+                                      LibraryBlock("2", "E:\\\\Games", false));
+                     Manifest(w, "D:\\SteamLibrary\\", "..\\..\\..\\Victim");
+                     AllCaches(w, "C:\\Victim\\tf\\");
+                     Manifest(w, "E:\\Games\\", "Team Fortress 2");
+                     AllCaches(w, "E:\\Games\\steamapps\\common\\Team Fortress 2\\tf\\");
+                   },
+                   {"E:\\Games\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg",
+                    "E:\\Games\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\config.cfg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Steam repair -----------------------------------------------------------------------
@@ -191,7 +276,11 @@ TEST_P(SteamRepairSweep, EveryFailurePointLeavesOldOrNewAndNeverPraisesWhatFaile
     return Attempt(
         failAt, make, act,
         {"Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена."},
-        intended, [](World& w, const std::string& where) {
+        intended,
+        // The two blob files, the user's and the machine's Valve branches and Steam's language.
+        {"C:\\Steam\\AppUpdateStats.blob", "C:\\Steam\\ClientRegistry.blob", "HKCU\\Software\\Valve\\",
+         "HKLM\\Software\\Wow6432Node\\Valve\\"},
+        [](World& w, const std::string& where) {
           // Steam is no file or value, so only the report tells whether it was ended.
           if (w.platform.faults.failedOperation().rfind("terminate", 0) != 0) return;
           for (const std::string& text : w.dialogs.texts())

@@ -3,7 +3,9 @@
 // and scripted dialogs. The registry names C:\Steam as Steam's folder; the account is alice.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -12,9 +14,23 @@
 #include "kestrel/steam/session.h"
 #include "kestrel/ui/dispatch.h"
 #include "kestrel/ui/form.h"
+#include "kestrel/testing/tab_rig.h"  // readable dialog records
 #include "kestrel/ui/headless/scripted_dialogs.h"
 
 namespace kestrel::repair::testing_support {
+
+// A file of the data folder, shipped beside the program, as bytes.
+inline std::string ShippedFile(const std::string& name) {
+  std::ifstream in(std::string(KESTREL_DATA_DIR) + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("no shipped file " + name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The list of the game's own files in tf\cfg\, beside the program as it ships.
+inline void ShipGameCfgList(platform::MemoryPlatform& platform) {
+  platform.files.addFile(platform.environment.programFolder() + "game_cfg_files.txt",
+                         ShippedFile("game_cfg_files.txt"));
+}
 
 class FixedSession : public steam::Session {
  public:

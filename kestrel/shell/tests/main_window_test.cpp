@@ -150,6 +150,20 @@ TEST_F(StartUp, ErrorInAStepEndsTheSequenceInTheErrorBox) {
   EXPECT_EQ(textOf("LaunchOptions"), "");
 }
 
+// Every path of the account is composed on the login: one that is no folder name stops
+// start-up before anything is offered.
+TEST_F(StartUp, ALoginSwitchThatIsNoFolderNameStopsWithAClearError) {
+  platform.environment.setCommandLine("kestrel.exe -login ..\\..\\Victim");
+  window.FormCreate();
+  EXPECT_EQ(dialogs.shown(),
+            Records{ui::errorBox("Логин «..\\..\\Victim», указанный после -login, не годится: логин Steam "
+                                 "служит именем папки, и в нём не может быть символов \\ / : * ? \" < > |, "
+                                 "двух точек подряд, пробела или точки в конце. Запустите Kestrel с верным "
+                                 "логином, например: -login myname.")});
+  EXPECT_EQ(loginSel().items(), Names{});
+  EXPECT_FALSE(pages().enabled());
+}
+
 TEST_F(StartUp, LoadsTheGraphicsTabLastAndStopsAtItsError) {
   platform.registry.setValue(RegistryRoot::CurrentUser, "Software\\Valve\\Steam\\Apps\\440",
                              "LaunchOptions", RegistryValueType::String, "-novid");

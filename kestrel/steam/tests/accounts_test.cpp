@@ -110,5 +110,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccountsOffered,
                                          OfferCase{"k.exe -login", {}},
                                          OfferCase{"k.exe /LOGIN carol", {}}));
 
+// The login of -login is put into paths: one that is not a plain folder name stops start-up.
+TEST(LoginSwitch, ThatIsNoFolderNameIsRefusedWithAClearError) {
+  platform::MemoryFileSystem files;
+  for (const char* login : {"..\\..\\Victim", "a/b", "C:", "x.", "*"}) {
+    try {
+      AccountsToOffer(ParseCommandLine(std::string("k.exe -login \"") + login + "\"").login, files,
+                      "C:\\Steam\\");
+      ADD_FAILURE() << login << " was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), "Логин «" + std::string(login) +
+                              "», указанный после -login, не годится: логин Steam служит именем папки, и в "
+                              "нём не может быть символов \\ / : * ? \" < > |, двух точек подряд, пробела или "
+                              "точки в конце. Запустите Kestrel с верным логином, например: -login myname.");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrel::steam

@@ -2,6 +2,8 @@
 // is, and where today's Steam keeps an account's launch options.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kestrel/keyvalues/key_values.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/platform/memory/memory_file_system.h"
@@ -36,6 +38,11 @@ class Installation : public ::testing::Test {
       files.addFolder(std::string(kSteam) + "steamapps\\" + own);
   }
   void file(const std::string& path, const std::string& text) { files.addFile(path, text); }
+  // A library's manifest naming `dir`, and the game folder it names.
+  void install(const std::string& library, const std::string& dir = "Team Fortress 2") {
+    file(library + "steamapps\\appmanifest_440.acf", manifestWithInstallDir(dir));
+    files.addFolder(library + "steamapps\\common\\" + dir + "\\tf");
+  }
 
   Names shown() {
     Names names;
@@ -89,7 +96,7 @@ TEST_F(Installation, AccountsDoNotDependOnMostRecentAndSkipBlocksWithoutALogin) 
 
 TEST_F(Installation, TodaysGameInTheSteamFoldersOwnLibrary) {
   today();
-  file(std::string(kSteam) + "steamapps\\appmanifest_440.acf", kAppManifest440);
+  install(kSteam);
   const GameFolder g = game("boris_2fort");
   EXPECT_EQ(g.kind, Kind::Shared);
   EXPECT_EQ(g.path, "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\");
@@ -98,7 +105,7 @@ TEST_F(Installation, TodaysGameInTheSteamFoldersOwnLibrary) {
 TEST_F(Installation, TodaysGameInASecondLibraryOfTheNewFormatInTheFolderTheManifestNames) {
   today();
   file(std::string(kSteam) + "config\\libraryfolders.vdf", kLibraryFoldersNew);
-  file("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf", manifestWithInstallDir("TF2 Moved"));
+  install("D:\\SteamLibrary\\", "TF2 Moved");
   EXPECT_EQ(LibraryFolders(files, kSteam), (Names{kSteam, "D:\\SteamLibrary\\"}));
   const GameFolder g = game("alice_tf");
   EXPECT_EQ(g.kind, Kind::Shared);
@@ -109,7 +116,7 @@ TEST_F(Installation, TodaysGameInASecondLibraryOfTheNewFormatInTheFolderTheManif
 TEST_F(Installation, TodaysGameInALibraryOfTheOldFormat) {
   today();
   file(std::string(kSteam) + "steamapps\\libraryfolders.vdf", kLibraryFoldersOld);
-  file("E:\\Games\\SteamLibrary\\steamapps\\appmanifest_440.acf", kAppManifest440);
+  install("E:\\Games\\SteamLibrary\\");
   EXPECT_EQ(LibraryFolders(files, kSteam), (Names{kSteam, "E:\\Games\\SteamLibrary\\"}));
   EXPECT_EQ(game("carol").path, "E:\\Games\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\");
 }
@@ -119,10 +126,143 @@ TEST_F(Installation, TheConfigCopyOfLibraryFoldersComesFirstAndEachLibraryOnce) 
   file(std::string(kSteam) + "config\\libraryfolders.vdf", kLibraryFoldersNew);
   file(std::string(kSteam) + "steamapps\\libraryfolders.vdf",
        "\"libraryfolders\"\n{\n\t\"1\"\t\t\"e:/games/steamlibrary\"\n\t\"2\"\t\t\"d:\\\\steamlibrary\\\\\"\n}\n");
-  file("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf", kAppManifest440);
-  file("E:\\Games\\SteamLibrary\\steamapps\\appmanifest_440.acf", manifestWithInstallDir("Other"));
   EXPECT_EQ(LibraryFolders(files, kSteam), (Names{kSteam, "D:\\SteamLibrary\\", "e:\\games\\steamlibrary\\"}));
-  EXPECT_EQ(game("alice_tf").path, "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\");
+  // The master copy says D: holds the game; the older copy's plain strings count nothing.
+  EXPECT_EQ(SteamLibraries(files, kSteam),
+            (std::vector<Library>{{kSteam, false}, {"D:\\SteamLibrary\\", true},
+                                  {"e:\\games\\steamlibrary\\", false}}));
+}
+
+// Which library holds the game when manifests outlive a move of the game, or name a folder
+// that is not one: the steamapps\common\<installdir>\tf\ must exist, "installdir" must be
+// one folder name, and among several, the library libraryfolders.vdf counts the game in wins.
+struct LibraryCase {
+  const char* name;
+  std::function<void(platform::MemoryFileSystem&)> make;
+  const char* gameFolder;  // "" when not found
+};
+
+class WhichLibrary : public Installation, public ::testing::WithParamInterface<LibraryCase> {};
+
+TEST_P(WhichLibrary, HoldsTheGame) {
+  today();
+  GetParam().make(files);
+  EXPECT_EQ(game("alice_tf").path, GetParam().gameFolder);
+}
+
+void manifest(platform::MemoryFileSystem& f, const std::string& library, const std::string& dir) {
+  f.addFile(library + "steamapps\\appmanifest_440.acf", manifestWithInstallDir(dir));
+}
+void gameFolder(platform::MemoryFileSystem& f, const std::string& library, const std::string& dir) {
+  manifest(f, library, dir);
+  f.addFolder(library + "steamapps\\common\\" + dir + "\\tf");
+}
+// Libraries C: (the Steam folder), D: and E:; `counts` is the one whose "apps" lists 440.
+void libraries(platform::MemoryFileSystem& f, const std::string& counts) {
+  auto block = [&](const char* n, const std::string& path) {
+    std::string escaped;
+    for (char c : path) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return std::string("\t\"") + n + "\"\n\t{\n\t\t\"path\"\t\t\"" + escaped +
+           "\"\n\t\t\"apps\"\n\t\t{\n" + (path == counts ? "\t\t\t\"440\"\t\t\"100\"\n" : "") +
+           "\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n";
+  };
+  f.addFile(std::string(kSteam) + "config\\libraryfolders.vdf",
+            "\"libraryfolders\"\n{\n" + block("0", "C:\\Program Files (x86)\\Steam") +
+                block("1", "D:\\SteamLibrary") + block("2", "E:\\Games") + "}\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhichLibrary,
+    ::testing::Values(
+        // A manifest left in the Steam folder after the game moved to D: (the stale one first).
+        LibraryCase{"AStaleManifestFirstIsPassedOver",
+                    [](auto& f) {
+                      libraries(f, "D:\\SteamLibrary");
+                      manifest(f, kSteam, "Team Fortress 2");
+                      gameFolder(f, "D:\\SteamLibrary\\", "Team Fortress 2");
+                    },
+                    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\"},
+        LibraryCase{"AStaleManifestAloneIsNoGame",
+                    [](auto& f) {
+                      libraries(f, "D:\\SteamLibrary");
+                      manifest(f, "D:\\SteamLibrary\\", "Team Fortress 2");
+                    },
+                    ""},
+        // A copy restored by hand beside the one Steam counts: Steam's wins.
+        LibraryCase{"TheLibraryThatCountsTheGameWins",
+                    [](auto& f) {
+                      libraries(f, "E:\\Games");
+                      gameFolder(f, "D:\\SteamLibrary\\", "Team Fortress 2");
+                      gameFolder(f, "E:\\Games\\", "Team Fortress 2");
+                    },
+                    "E:\\Games\\steamapps\\common\\Team Fortress 2\\tf\\"},
+        LibraryCase{"NoneCountsItTheFirstWins",
+                    [](auto& f) {
+                      libraries(f, "");
+                      gameFolder(f, "E:\\Games\\", "Team Fortress 2");
+                      gameFolder(f, "D:\\SteamLibrary\\", "TF2");
+                    },
+                    "D:\\SteamLibrary\\steamapps\\common\\TF2\\tf\\"},
+        LibraryCase{"TheOneThatCountsItButHasNoFolderDoesNotWin",
+                    [](auto& f) {
+                      libraries(f, "E:\\Games");
+                      gameFolder(f, "D:\\SteamLibrary\\", "Team Fortress 2");
+                      manifest(f, "E:\\Games\\", "Team Fortress 2");
+                    },
+                    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\"},
+        // An "installdir" that climbs out of steamapps\common\, even to a folder that exists.
+        LibraryCase{"AnInstallDirThatClimbsOutIsIgnored",
+                    [](auto& f) {
+                      libraries(f, "D:\\SteamLibrary");
+                      manifest(f, "D:\\SteamLibrary\\", "..\\..\\..\\Victim");
+                      f.addFolder("C:\\Victim\\tf\\cfg");
+                      f.addFolder("D:\\SteamLibrary\\steamapps\\common\\..\\..\\..\\Victim\\tf");
+                    },
+                    ""},
+        LibraryCase{"AnInstallDirWithASlashOrADriveIsIgnored",
+                    [](auto& f) {
+                      libraries(f, "D:\\SteamLibrary");
+                      manifest(f, "D:\\SteamLibrary\\", "C:/Victim");
+                      gameFolder(f, "E:\\Games\\", "Team Fortress 2");
+                    },
+                    "E:\\Games\\steamapps\\common\\Team Fortress 2\\tf\\"},
+        // A relative library would be taken from the working folder.
+        LibraryCase{"ARelativeLibraryIsLeftOut",
+                    [](auto& f) {
+                      f.addFile(std::string(kSteam) + "config\\libraryfolders.vdf",
+                                "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"SteamLibrary\"\n\t}\n}\n");
+                      f.setWorkingFolder("C:\\Work\\");
+                      gameFolder(f, "C:\\Work\\SteamLibrary\\", "Team Fortress 2");
+                    },
+                    ""},
+        LibraryCase{"ALibraryOnAShareCounts",
+                    [](auto& f) {
+                      f.addFile(std::string(kSteam) + "config\\libraryfolders.vdf",
+                                "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"\\\\\\\\nas\\\\games\"\n\t}\n}\n");
+                      gameFolder(f, "\\\\nas\\games\\", "Team Fortress 2");
+                    },
+                    "\\\\nas\\games\\steamapps\\common\\Team Fortress 2\\tf\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Installation, WhatWasPassedOverIsNamedInTheWarning) {
+  today();
+  libraries(files, "D:\\SteamLibrary");
+  manifest(files, kSteam, "Team Fortress 2");
+  manifest(files, "D:\\SteamLibrary\\", "..\\..\\Victim");
+  file(std::string(kSteam) + "steamapps\\libraryfolders.vdf",
+       "\"libraryfolders\"\n{\n\t\"1\"\t\t\"Games\"\n}\n");
+  const GameFolder g = game("alice_tf");
+  ASSERT_FALSE(g.found());
+  EXPECT_EQ(GameNotFoundText(g),
+            "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf с папкой игры нет ни в "
+            "одной библиотеке Steam (C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\, E:\\Games\\), нет "
+            "и папки C:\\Program Files (x86)\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\. "
+            "Библиотека «Games\\» пропущена: это не полный путь к папке. "
+            "Файл C:\\Program Files (x86)\\Steam\\steamapps\\appmanifest_440.acf пропущен: папки "
+            "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\, которую он называет, нет. "
+            "Файл D:\\SteamLibrary\\steamapps\\appmanifest_440.acf пропущен: «..\\..\\Victim» в нём не "
+            "является именем папки. "
+            "Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.");
 }
 
 TEST_F(Installation, AGameInNoLibraryIsNotFoundAndTheRoomIsWarnedWithWhatWasLookedFor) {
@@ -140,15 +280,15 @@ TEST_F(Installation, AGameInNoLibraryIsNotFoundAndTheRoomIsWarnedWithWhatWasLook
   EXPECT_EQ(dialogs.shown(),
             std::vector<ui::DialogRecord>{ui::message(
                 ui::MessageKind::Warning, ui::MessageButtons::Ok,
-                "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf нет ни в одной "
-                "библиотеке Steam (C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\), нет и папки "
+                "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf с папкой игры нет ни в "
+                "одной библиотеке Steam (C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\), нет и папки "
                 "C:\\Program Files (x86)\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\. Установите "
                 "игру через Steam (или проверьте целостность её файлов) и повторите попытку.")});
 }
 
 TEST_F(Installation, AnOldLayoutFolderInsideTodaysInstallationIsAnAccountWithItsOwnGameFolder) {
   today();
-  file(std::string(kSteam) + "steamapps\\appmanifest_440.acf", kAppManifest440);
+  install(kSteam);
   files.addFolder(std::string(kSteam) + "steamapps\\olduser\\team fortress 2\\tf\\cfg");
   files.addFolder(std::string(kSteam) + "steamapps\\ALICE_TF\\team fortress 2\\tf");
   files.addFolder(std::string(kSteam) + "steamapps\\nogame\\something");
@@ -160,6 +300,65 @@ TEST_F(Installation, AnOldLayoutFolderInsideTodaysInstallationIsAnAccountWithIts
   EXPECT_EQ(game("alice_tf").path, "C:\\Program Files (x86)\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\");
   EXPECT_EQ(game("boris_2fort").path,
             "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\");
+}
+
+// A login spelled like one of Steam's own folders, or one that is not a folder name, has no
+// folder of its own: on today's Steam "common" would make the shared game its own.
+struct LoginCase {
+  const char* login;
+  const char* todaysGameFolder;  // the shared game, never steamapps\<login>\...
+  const char* oldLayoutWarning;
+};
+
+class LoginsThatNameNoFolder : public Installation, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LoginsThatNameNoFolder, HaveNoOwnGameFolder) {
+  const LoginCase& c = GetParam();
+  today();
+  install(kSteam);
+  files.addFolder(std::string(kSteam) + "steamapps\\common\\team fortress 2\\tf\\maps");
+  files.addFolder(std::string(kSteam) + "steamapps\\music\\team fortress 2\\tf");
+  files.addFolder("C:\\Victim\\team fortress 2\\tf");
+  const GameFolder today = game(c.login);
+  EXPECT_EQ(today.kind, Kind::Shared);
+  EXPECT_EQ(today.path, c.todaysGameFolder);
+
+  platform::MemoryFileSystem old;
+  old.addFolder("C:\\Steam\\steamapps\\common\\team fortress 2\\tf");
+  const GameFolder before2013 = FindGameFolder(old, "C:\\Steam\\", c.login);
+  EXPECT_FALSE(before2013.found());
+  EXPECT_EQ(GameNotFoundText(before2013), c.oldLayoutWarning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginsThatNameNoFolder,
+    ::testing::Values(
+        LoginCase{"common", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «common» нет своей папки игры: так называется служебная папка Steam. "
+                  "Выберите в списке другой логин."},
+        LoginCase{"Common", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «Common» нет своей папки игры: так называется служебная папка Steam. "
+                  "Выберите в списке другой логин."},
+        LoginCase{"MUSIC", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «MUSIC» нет своей папки игры: так называется служебная папка Steam. "
+                  "Выберите в списке другой логин."},
+        LoginCase{"common.", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «common.» нет своей папки игры: такое имя не может быть именем папки. "
+                  "Выберите в списке другой логин."},
+        LoginCase{"..\\..\\..\\Victim", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «..\\..\\..\\Victim» нет своей папки игры: такое имя не может быть именем папки. "
+                  "Выберите в списке другой логин."},
+        LoginCase{"C:", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\",
+                  "У логина «C:» нет своей папки игры: такое имя не может быть именем папки. "
+                  "Выберите в списке другой логин."}));
+
+TEST_F(Installation, TodaysAccountFoldersLeaveOutSteamsOwnInAnyLetterCase) {
+  today();
+  install(kSteam);
+  for (const char* folder : {"Common", "SHADERCACHE", "Music", "olduser"})
+    files.addFolder(std::string(kSteam) + "steamapps\\" + folder + "\\team fortress 2\\tf");
+  EXPECT_EQ(shown(), (Names{"alice_tf (Alice)", "boris_2fort (Борис)", "carol (carol \"the medic\")",
+                            "olduser"}));
 }
 
 TEST_F(Installation, ADamagedFileOfSteamsIsAnErrorNamingItAndTheLine) {

@@ -45,6 +45,17 @@ TEST_F(ProcessGuard, NoSnapshotAsksNothing) {
   expectQuestions(0);
 }
 
+// Telling whether Steam runs without ending it: a snapshot that cannot be taken tells nothing,
+// which is not "not running".
+TEST_F(ProcessGuard, WhetherAProcessRunsIsUnknownWithoutASnapshot) {
+  EXPECT_EQ(IsProcessRunning(processes, "Steam.exe"), false);
+  processes.start("C:\\Program Files\\Steam\\STEAM.EXE");
+  EXPECT_EQ(IsProcessRunning(processes, "Steam.exe"), true);
+  processes.failSnapshot();
+  EXPECT_EQ(IsProcessRunning(processes, "Steam.exe"), std::nullopt);
+  expectQuestions(0);
+}
+
 TEST_F(ProcessGuard, DeclinedLeavesTheProcessRunning) {
   processes.start("Steam.exe");
   dialogs.answer({Answer::No});
