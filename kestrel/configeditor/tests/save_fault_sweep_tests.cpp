@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
@@ -47,6 +48,16 @@ const Layout kToday{
       p.files.addFile("D:\\SteamLibrary\\steamapps\\appmanifest_440.acf",
                       keyvalues::testing::kAppManifest440);
     }};
+// A login spelled like Steam's shared folder, whose steamapps\common\team fortress 2\tf\ is
+// there: it is not the account's own, the game in the library is.
+const Layout kTodayLoginCommon{
+    "today's layout, login common", "common",
+    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\", [](MemoryPlatform& p) {
+      kToday.build(p);
+      p.files.addFile("C:\\Steam\\config\\loginusers.vdf",
+                      "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t\"common\"\n\t}\n}\n");
+      p.files.addFile("C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\autoexec.cfg", "other\r\n");
+    }};
 
 TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
   struct Case {
@@ -54,13 +65,22 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
     const char* name;
     Answer backup;
     bool backupFolderExists;
+    // Where the save may change anything, written out: the edited file and the backup folder.
+    std::vector<std::string> places;
   };
   const Case cases[] = {
-      {kOld, "with the first backup", Answer::Yes, false},
-      {kOld, "with a backup beside others", Answer::Yes, true},
-      {kOld, "without backup", Answer::No, false},
-      {kToday, "with the first backup", Answer::Yes, false},
-      {kToday, "without backup", Answer::No, false},
+      {kOld, "with the first backup", Answer::Yes, false,
+       {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
+      {kOld, "with a backup beside others", Answer::Yes, true,
+       {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
+      {kOld, "without backup", Answer::No, false,
+       {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg"}},
+      {kToday, "with the first backup", Answer::Yes, false,
+       {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
+      {kToday, "without backup", Answer::No, false,
+       {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg"}},
+      {kTodayLoginCommon, "with the first backup", Answer::Yes, false,
+       {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.layout.name) + ", " + c.name;
@@ -98,6 +118,8 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
       dynamic_cast<ui::Button&>(*sheet.find("CE_Save")).click();
       const PlatformState after = StateOf(p);
       const std::string failed = p.faults.failedOperation();
+      for (const std::string& line : platform::ChangedOutside(before, after, c.places))
+        ADD_FAILURE() << "failing " << failed << ": " << line;
       if (k == 0) {
         intended = after;
         EXPECT_FALSE(ui::ToldOfAFailure(dialogs.shown()));

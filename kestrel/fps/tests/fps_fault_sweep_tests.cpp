@@ -3,6 +3,8 @@
 // and when something was left undone the user was told and saw no success text.
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "kestrel/fps/tests/fps_fixture.h"
 #include "kestrel/platform/memory/fault_sweep.h"
@@ -19,6 +21,9 @@ struct Handler {
   std::function<void(TabRig&)> prepare;  // besides the shipped configs
   const char* button;  // its one question is answered Yes
   const char* successText;
+  // Where the handler may change anything, written out: the game's autoexec.cfg and the
+  // backup folder.
+  std::vector<std::string> places;
 };
 
 void WithAutoexec(TabRig& r) { r.platform.files.addFile(kConfigs + "autoexec.cfg", "exec mine\r\n"); }
@@ -36,20 +41,41 @@ void OnTodaysSteamWithAutoexec(TabRig& r) {
   OnTodaysSteam(r);
   r.platform.files.addFile(kTodaysConfigs + "autoexec.cfg", "exec mine\r\n");
 }
+// A login spelled like Steam's shared folder, with an autoexec.cfg where its old-layout
+// folder would be: not the account's own.
+void OnTodaysSteamAsLoginCommon(TabRig& r) {
+  OnTodaysSteamWithAutoexec(r);
+  r.session.user = "common";
+  r.platform.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf",
+                           "\"users\"\n{\n\t\"76561198000000001\"\n\t{\n\t\t\"AccountName\"\t\t"
+                           "\"common\"\n\t}\n}\n");
+  r.platform.files.addFile(
+      "C:\\Program Files (x86)\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\autoexec.cfg",
+      "not the account's\r\n");
+}
+
+const char kOwnAutoexec[] = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\autoexec.cfg";
+const char kTodaysAutoexec[] =
+    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg";
+const char kBackupFolder[] = "C:\\Kestrel\\BackUps\\";
 
 const Handler kHandlers[] = {
-    {"install", false, WithAutoexec, "FP_Install", kInstalled},
+    {"install", false, WithAutoexec, "FP_Install", kInstalled, {kOwnAutoexec}},
     {"install with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Install",
-     kInstalled},
+     kInstalled, {kOwnAutoexec, kBackupFolder}},
     {"install with the backup box, the game running another autoexec.cfg", true,
-     WithAutoexecAndACustomFolder, "FP_Install", kInstalled},
-    {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled},
+     WithAutoexecAndACustomFolder, "FP_Install", kInstalled, {kOwnAutoexec, kBackupFolder}},
+    {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled, {kOwnAutoexec}},
     {"removal with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Uninstall",
-     kUninstalled},
+     kUninstalled, {kOwnAutoexec, kBackupFolder}},
     {"install with the backup box on today's Steam", true, OnTodaysSteamWithAutoexec, "FP_Install",
-     kInstalled},
+     kInstalled, {kTodaysAutoexec, kBackupFolder}},
     {"removal with the backup box on today's Steam", true, OnTodaysSteamWithAutoexec, "FP_Uninstall",
-     kUninstalled},
+     kUninstalled, {kTodaysAutoexec, kBackupFolder}},
+    {"removal on today's Steam, login common", false, OnTodaysSteamAsLoginCommon, "FP_Uninstall",
+     kUninstalled, {kTodaysAutoexec}},
+    {"install with the backup box on today's Steam, login common", true, OnTodaysSteamAsLoginCommon,
+     "FP_Install", kInstalled, {kTodaysAutoexec, kBackupFolder}},
 };
 
 TEST(FpsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
@@ -76,6 +102,8 @@ TEST(FpsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
             : "failing nothing";
       rig.platform.faults.failAt(0);  // what the test looks at afterwards fails nothing
       const platform::PlatformState after = platform::StateOf(rig.platform);
+      for (const std::string& outside : platform::ChangedOutside(before, after, h.places))
+        ADD_FAILURE() << outside << "; " << context;
       if (k == 0) {
         intended = after;
         bool succeeded = false;

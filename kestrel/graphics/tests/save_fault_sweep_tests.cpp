@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/graphics/tests/video_settings_tables.h"
@@ -33,13 +34,6 @@ struct FixedSession : steam::Session {
   std::string account() const override { return login; }
 };
 
-struct World {
-  const char* name;
-  std::string steamFolder;
-  std::string account;
-  std::function<void(MemoryPlatform&)> build;
-};
-
 // What both layouts share: the program folder, a settings key the save changes every value
 // of, and launch options in the registry.
 void commonWorld(MemoryPlatform& p) {
@@ -56,6 +50,33 @@ void commonWorld(MemoryPlatform& p) {
                       platform::RegistryValueType::String, "-novid");
 }
 
+struct World {
+  const char* name;
+  std::string steamFolder;
+  std::string account;
+  std::function<void(MemoryPlatform&)> build;
+  // Where the save may change anything, written out: the settings key, the launch options'
+  // value, the account's own localconfig.vdf and the backup folder, as far as each world has
+  // them to change.
+  std::vector<std::string> places;
+  // The account chosen before `account`, whose options the field showed; empty for none.
+  std::string previousAccount;
+  // Choosing `account` shows an error (its options cannot be read), and a clean save then
+  // warns that the launch options were not saved instead of reporting success.
+  bool optionsUnreadable = false;
+};
+
+const char* const kSettingsPlace = "HKCU\\Software\\Valve\\Source\\tf\\Settings\\";
+const char* const kLaunchOptionsPlace = "HKCU\\Software\\Valve\\Steam\\Apps\\440\\LaunchOptions";
+
+void todaysSteam(MemoryPlatform& p) {
+  commonWorld(p);
+  p.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf",
+                  keyvalues::testing::kLoginUsers);
+  p.files.addFile("C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf",
+                  keyvalues::testing::LocalConfig(3));
+}
+
 bool shownText(const std::vector<DialogRecord>& shown, const std::string& text) {
   for (const DialogRecord& d : shown)
     if (d.text == text) return true;
@@ -64,20 +85,37 @@ bool shownText(const std::vector<DialogRecord>& shown, const std::string& text) 
 
 TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAFailure) {
   const World worlds[] = {
-      {"today's layout", "C:\\Program Files (x86)\\Steam\\", "boris_2fort",
-       [](MemoryPlatform& p) {
-         commonWorld(p);
-         p.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf",
-                         keyvalues::testing::kLoginUsers);
-         p.files.addFile(
-             "C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf",
-             keyvalues::testing::LocalConfig(3));
-       }},
+      {"today's layout", "C:\\Program Files (x86)\\Steam\\", "boris_2fort", todaysSteam,
+       {kSettingsPlace, kLaunchOptionsPlace,
+        "C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf",
+        "C:\\Kestrel\\BackUps\\"}},
       {"layout of before 2013", "C:\\Steam\\", "alice",
        [](MemoryPlatform& p) {
          commonWorld(p);
          p.files.addFolder("C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg");
-       }},
+       },
+       {kSettingsPlace, kLaunchOptionsPlace}},
+      // The field showed boris's options; alice's own file is damaged: neither her file nor
+      // the registry's value may get his.
+      {"today's layout, the chosen account's file damaged", "C:\\Program Files (x86)\\Steam\\",
+       "alice_tf",
+       [](MemoryPlatform& p) {
+         todaysSteam(p);
+         p.files.addFile(
+             "C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\localconfig.vdf",
+             "\"UserLocalConfigStore\"\n{\n");
+       },
+       {kSettingsPlace}, "boris_2fort", true},
+      // A clan's id where alice's SteamID64 should be: where her file is cannot be known.
+      {"today's layout, no individual SteamID64", "C:\\Program Files (x86)\\Steam\\", "alice_tf",
+       [](MemoryPlatform& p) {
+         todaysSteam(p);
+         std::string users = keyvalues::testing::kLoginUsers;
+         const std::string id = "76561198000000001";
+         users.replace(users.find(id), id.size(), "103582791429521408");
+         p.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf", users);
+       },
+       {kSettingsPlace}, "boris_2fort", true},
   };
   for (const World& world : worlds) {
     SCOPED_TRACE(world.name);
@@ -97,9 +135,16 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAF
       dispatcher.run([&] {
         tab.LoadVideoSettings();
         tab.LoadLaunchOptions();
-        tab.LoadAccountLaunchOptions();
       });
-      EXPECT_TRUE(dialogs.shown().empty()) << "the start-up of the world";
+      if (!world.previousAccount.empty()) {
+        session.login = world.previousAccount;
+        dispatcher.run([&] { tab.LoadAccountLaunchOptions(); });
+        session.login = world.account;
+      }
+      dispatcher.run([&] { tab.LoadAccountLaunchOptions(); });
+      EXPECT_EQ(dialogs.shown().size(), world.optionsUnreadable ? 1u : 0u)
+          << "the start-up of the world";
+      dialogs.clear();
       // A change in every list, the resolution and the launch options.
       const std::pair<const char*, int> choices[] = {
           {"ScreenType", 1}, {"ModelQuality", 2}, {"TextureQuality", 0}, {"ShaderQuality", 0},
@@ -110,7 +155,8 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAF
         dynamic_cast<ui::ComboBox&>(*sheet.find(name)).choose(item);
       dynamic_cast<ui::Edit&>(*sheet.find("Res_Hor")).type("1920");
       dynamic_cast<ui::Edit&>(*sheet.find("Res_Vert")).type("1080");
-      dynamic_cast<ui::Edit&>(*sheet.find("LaunchOptions")).type("-novid -high +exec \"my cfg\"");
+      if (!world.optionsUnreadable)
+        dynamic_cast<ui::Edit&>(*sheet.find("LaunchOptions")).type("-novid -high +exec \"my cfg\"");
 
       const PlatformState before = StateOf(p);
       p.faults.failAt(k);
@@ -118,10 +164,12 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndNeverReportsSuccessAfterAF
       dynamic_cast<ui::Button&>(*sheet.find("SaveApply")).click();
       const PlatformState after = StateOf(p);
       const std::string failed = p.faults.failedOperation();
+      for (const std::string& line : platform::ChangedOutside(before, after, world.places))
+        ADD_FAILURE() << "failing " << failed << ": " << line;
       if (k == 0) {
         intended = after;
-        EXPECT_TRUE(shownText(dialogs.shown(), kSavedText));
-        EXPECT_FALSE(ui::ToldOfAFailure(dialogs.shown()));
+        EXPECT_EQ(shownText(dialogs.shown(), kSavedText), !world.optionsUnreadable);
+        EXPECT_EQ(ui::ToldOfAFailure(dialogs.shown()), world.optionsUnreadable);
         EXPECT_NE(intended.registry, before.registry);
         if (world.account == "boris_2fort") EXPECT_NE(intended.files, before.files);
       } else {
