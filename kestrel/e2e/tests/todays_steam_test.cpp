@@ -175,22 +175,34 @@ TEST_F(TodaysSteamTest, WhileSteamRunsTheFileIsLeftAloneAndTheWarningSaysSo) {
   EXPECT_EQ(borisConfig(), localConfig_);
 }
 
-TEST_F(TodaysSteamTest, ADamagedLocalConfigIsAnErrorAndStaysAsItWas) {
+// The field showed another account's options; this account's own cannot be read: it is emptied
+// and locked, and a save leaves both the file and the registry's value alone.
+TEST_F(TodaysSteamTest, ADamagedLocalConfigLocksTheFieldAndTheSaveLeavesItAndTheRegistryAlone) {
   const std::string damaged = "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Other\"\t\t\"1\"\n";
-  steam_.makeFile(kBorisConfig, damaged);
-  const std::string where = "Ошибка в файле " + utf8(steam_.path() + kBorisConfig) +
+  const std::wstring aliceConfig = L"userdata\\39734273\\config\\localconfig.vdf";
+  steam_.makeFile(aliceConfig, damaged);
+  Registry::writeString(HKEY_CURRENT_USER, L"Software\\Valve\\Steam\\Apps\\440", L"LaunchOptions", L"-registry");
+  const std::string where = "Ошибка в файле " + utf8(steam_.path() + aliceConfig) +
                             ", строка 3: не хватает закрывающей скобки } у блока \"Software\".";
   ASSERT_TRUE(launchToMainWindow());
-  HWND accounts = control(L"LoginSel");
-  choose(accounts, 1);
+  HWND field = control(L"LaunchOptions");
+  ASSERT_NO_FATAL_FAILURE(chooseAccount(1));
+  ASSERT_TRUE(waitUntil([&] { return textOf(field) == L"-novid -console +exec \"my cfg\" -path C:\\tf2\\"; }));
+  choose(control(L"LoginSel"), 0);
   expectDialog("Kestrel", where, L"OK");
-  ASSERT_NO_FATAL_FAILURE(saveLaunchOptions(L"-windowed"));
-  expectDialog("Error",
-               "Параметры запуска не записаны в файл localconfig.vdf: файл повреждён и оставлен без изменений. " +
-                   where,
+  EXPECT_TRUE(waitUntil([&] { return textOf(field).empty() && !IsWindowEnabled(field); }))
+      << show(textOf(field));
+  click(control(L"SaveApply"));
+  expectDialog("Confirm", "Сохранить сделанные Вами изменения?", L"Yes");
+  expectDialog("Warning",
+               "Графические настройки сохранены, а параметры запуска — нет: их не удалось прочитать для "
+               "выбранного аккаунта, поэтому ни его файл localconfig.vdf, ни значение LaunchOptions в "
+               "реестре не изменены. " + where,
                L"OK");
   expectNoDialog();
-  EXPECT_EQ(borisConfig(), damaged);
+  EXPECT_EQ(readBytes(steam_.path() + aliceConfig), damaged);
+  EXPECT_EQ(borisConfig(), localConfig_);
+  EXPECT_EQ(registryLaunchOptions(), L"-registry");
 }
 
 }  // namespace
