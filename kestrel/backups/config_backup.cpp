@@ -105,9 +105,10 @@ std::string BackupStamp(const platform::LocalDateTime& date, const platform::Loc
 
 BackupOutcome BackUpFile(platform::Platform platform, std::string_view folder,
                          std::string_view name) {
-  if (!IsPlainName(name)) return BackupOutcome::Failed;
   const std::string source = std::string(folder) + std::string(name);
   if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
+  // The backup's name is made of it: nothing but a name of the folder itself.
+  if (!IsPlainName(name)) return BackupOutcome::Failed;
   if (!EnsureBackupFolder(platform) ||
       !EnsureFolder(platform.files, OriginRecordFolder(platform.environment)))
     return BackupOutcome::Failed;

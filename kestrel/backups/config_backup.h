@@ -39,8 +39,9 @@ enum class BackupOutcome {
 // the first of it + "-2", "-3"... that is free; beside it goes the origin record naming
 // `folder`. Makes the backup folder (and then its Registry sub-folder) and the record folder
 // when they are missing. Failed, with neither a backup nor a record left of it, when a folder,
-// the record or the copy could not be made, or when `name` is not a plain file name. Shows
-// nothing; a caller that is about to overwrite the file stops on Failed.
+// the record or the copy could not be made, or when `name` is not a plain file name (an empty
+// one names no file: nothing to back up). Shows nothing; a caller that is about to overwrite
+// the file stops on Failed.
 BackupOutcome BackUpFile(platform::Platform platform, std::string_view folder,
                          std::string_view name);
 

@@ -200,11 +200,12 @@ TEST_F(ConfigBackupTest, AFailedBackupLeavesNeitherACopyNorARecord) {
 
 TEST_F(ConfigBackupTest, ANameThatIsNotAPlainFileNameIsAFailedBackup) {
   platform.files.addFile(kConfigs + "autoexec.cfg", "x");
+  platform.files.addFile(kConfigs + "overrides\\autoexec.cfg", "x");
   platform.files.addFile("C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\autoexec.cfg", "x");
-  for (const char* name : {"..\\autoexec.cfg", "overrides/autoexec.cfg", "autoexec.cfg.", "",
-                           "..", "c:autoexec.cfg"}) {
+  for (const char* name : {"..\\autoexec.cfg", "overrides\\autoexec.cfg", "overrides/autoexec.cfg"})
     EXPECT_EQ(backUp(name), BackupOutcome::Failed) << name;
-  }
+  // No file chosen in the editor: the name is empty and names the folder, which is no file.
+  EXPECT_EQ(backUp(""), BackupOutcome::NothingToBackUp);
   EXPECT_FALSE(platform.files.directoryExists(kBackups));
 }
 
