@@ -126,7 +126,8 @@ void BackupsTab::BU_RestoreBUpClick() {
     return;
   }
   ui::tell(t.dialogs, MessageKind::Information,
-           intoConfigFolder ? std::string(messages::kRestored) : messages::RestoredInto(where.folder));
+           intoConfigFolder ? std::string(messages::kRestored)
+                            : messages::RestoredInto(where.folder));
 }
 
 void BackupsTab::BU_RemoveBUpClick() {

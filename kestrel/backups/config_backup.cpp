@@ -150,7 +150,8 @@ std::optional<std::string> NewLocalConfigBackupPath(platform::Platform platform,
   const std::string folded = Folded(localConfig);
   if (folded.size() <= kLocalConfigTail.size() || !folded.ends_with(kLocalConfigTail))
     return std::nullopt;
-  const std::string_view account = std::string_view(folded).substr(0, folded.size() - kLocalConfigTail.size());
+  const std::string_view account =
+      std::string_view(folded).substr(0, folded.size() - kLocalConfigTail.size());
   const std::size_t slash = account.rfind('\\');
   if (slash == std::string_view::npos) return std::nullopt;
   const std::string_view id = account.substr(slash + 1);

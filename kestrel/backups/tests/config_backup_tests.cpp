@@ -216,7 +216,8 @@ TEST_F(ConfigBackupTest, TheCopyOfLocalConfigGoesOutOfTheListNamedAfterItsAccoun
 
   const auto first = NewLocalConfigBackupPath(platform.view(), localConfig);
   ASSERT_TRUE(first);
-  EXPECT_EQ(*first, "C:\\Kestrel\\BackUps\\LocalConfig\\userdata-52079950-localconfig.vdf.532010973");
+  EXPECT_EQ(*first,
+            "C:\\Kestrel\\BackUps\\LocalConfig\\userdata-52079950-localconfig.vdf.532010973");
   EXPECT_TRUE(platform.files.directoryExists("C:\\Kestrel\\BackUps\\Registry"));
   platform.files.addFile(*first, "taken");
   EXPECT_EQ(NewLocalConfigBackupPath(platform.view(), localConfig),
@@ -262,8 +263,10 @@ TEST(IsFolderWithin, OnlyPlainNamesBelowTheRootComparedAsWindowsDoes) {
   for (const Case& c : cases) EXPECT_EQ(IsFolderWithin(c.folder, root), c.within) << c.folder;
 
   // Cyrillic letters fold as on Windows.
-  EXPECT_TRUE(IsFolderWithin("C:\\Steam\\steamapps\\АЛИСА Ё\\tf\\", "C:\\Steam\\steamapps\\алиса ё\\"));
-  EXPECT_FALSE(IsFolderWithin("C:\\Steam\\steamapps\\алиса\\tf\\", "C:\\Steam\\steamapps\\алина\\"));
+  EXPECT_TRUE(
+      IsFolderWithin("C:\\Steam\\steamapps\\АЛИСА Ё\\tf\\", "C:\\Steam\\steamapps\\алиса ё\\"));
+  EXPECT_FALSE(
+      IsFolderWithin("C:\\Steam\\steamapps\\алиса\\tf\\", "C:\\Steam\\steamapps\\алина\\"));
 }
 
 TEST(RestoredConfigName, TheExtensionIsTakenOutWhereItsTextFirstOccurs) {

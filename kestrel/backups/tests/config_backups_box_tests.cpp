@@ -203,7 +203,8 @@ TEST_F(ConfigBackupsBoxTest, ABackupOfTheOverridesFolderGoesBackThereAndSaysSo) 
                                   "autoexec.cfg.532010973 в папку C:\\Steam\\steamapps\\alice\\"
                                   "team fortress 2\\tf\\cfg\\overrides\\?"),
                          info("Файл резервной копии был успешно восстановлен в папку "
-                              "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\overrides\\!")}));
+                              "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"
+                              "overrides\\!")}));
   EXPECT_EQ(platform.files.contents(overrides + "autoexec.cfg"), "fps_max 144\r\n");
   EXPECT_EQ(platform.files.contents(kConfigs + "autoexec.cfg"), "exec overrides/autoexec\r\n");
 }
@@ -283,7 +284,8 @@ TEST_F(ConfigBackupsBoxTest, ABackupIsNeverRestoredOutsideTheChosenAccountsGameF
   for (const Case& c : cases) {
     TabRig<BackupsTab> r;
     r.platform.files.addFile(kConfigs + "config.cfg", "alice's");
-    r.platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\config.cfg", "bob's");
+    r.platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\config.cfg",
+                             "bob's");
     r.platform.files.addFolder("C:\\Victim\\tf\\cfg");
     r.platform.files.addFolder("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg");
     r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up");

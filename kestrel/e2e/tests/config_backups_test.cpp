@@ -172,9 +172,9 @@ TEST_F(BackupOriginTest, ABackupTakenUnderOneAccountIsNotRestoredIntoAnothersFol
   openTab(4, L"BU_BkList");
   ASSERT_NO_FATAL_FAILURE(restore(backup));
   expectDialog("Warning",
-               "Файл резервной копии " + show(backup) + " не был восстановлен: он сделан из папки " +
-                   aliceConfigs + ", а она не входит в папку игры выбранного аккаунта (" +
-                   show(steam_.path()) +
+               "Файл резервной копии " + show(backup) +
+                   " не был восстановлен: он сделан из папки " + aliceConfigs +
+                   ", а она не входит в папку игры выбранного аккаунта (" + show(steam_.path()) +
                    "steamapps\\bob\\team fortress 2\\tf\\). Выберите аккаунт alice и повторите "
                    "попытку.",
                L"OK");
