@@ -90,14 +90,44 @@ void BackupsTab::BU_RestoreBUpClick() {
   const auto game = steam::GameFolderToActOn(t.platform.files, t.dialogs, t.session.steamFolder(),
                                              t.session.account());
   if (!game) return;
-  if (!ui::ask(t.dialogs, MessageKind::Confirmation, messages::RestoreQuestion(name))) return;
-  const std::string target = game->configFolder() + RestoredConfigName(name);
+  // A backup goes back only to the folder it was taken from, and only inside the chosen
+  // account's game folder.
+  RestoreTarget where;
+  const std::string record = OriginRecordFolder(t.platform.environment) + name;
+  try {
+    where = WhereToRestore(t.platform, *game, name);
+  } catch (const platform::FileError& e) {
+    ui::tell(t.dialogs, MessageKind::Error, messages::RecordUnreadable(name, record, e.what()));
+    return;
+  }
+  switch (where.kind) {
+    case RestoreTarget::Kind::DamagedRecord:
+      ui::tell(t.dialogs, MessageKind::Error, messages::RecordUnreadable(name, record, {}));
+      return;
+    case RestoreTarget::Kind::Outside:
+      ui::tell(t.dialogs, MessageKind::Warning,
+               messages::TakenOutsideTheGameFolder(
+                   name, where.folder, game->path,
+                   AccountOfFolder(where.folder, t.session.steamFolder())));
+      return;
+    case RestoreTarget::Kind::ConfigFolder:
+    case RestoreTarget::Kind::OtherFolder:
+      break;
+  }
+  const bool intoConfigFolder = where.kind == RestoreTarget::Kind::ConfigFolder;
+  if (!ui::ask(t.dialogs, MessageKind::Confirmation,
+               intoConfigFolder ? messages::RestoreQuestion(name)
+                                : messages::RestoreIntoQuestion(name, where.folder)))
+    return;
+  const std::string target = where.folder + RestoredConfigName(name);
   if (!t.platform.files.copyFile(BackupFolder(t.platform.environment) + name, target)) {
     ui::tell(t.dialogs, MessageKind::Error,
              messages::NotRestored(name, target, t.platform.files.copyOrDeleteFailure()));
     return;
   }
-  ui::tell(t.dialogs, MessageKind::Information, messages::kRestored);
+  ui::tell(t.dialogs, MessageKind::Information,
+           intoConfigFolder ? std::string(messages::kRestored)
+                            : messages::RestoredInto(where.folder));
 }
 
 void BackupsTab::BU_RemoveBUpClick() {
@@ -116,6 +146,14 @@ void BackupsTab::BU_RemoveBUpClick() {
   std::vector<std::string> names = t.list().items();
   names.erase(names.begin() + t.list().selectedIndex());
   t.list().setItems(std::move(names));
+  // Its origin goes with it, once the backup itself is gone. A record left behind is harmless
+  // (a new backup never takes the name of a record), but the user hears of it.
+  const std::string record = OriginRecordFolder(t.platform.environment) + name;
+  if (t.platform.files.fileExists(record) && !t.platform.files.deleteFile(record) &&
+      t.platform.files.fileExists(record)) {
+    ui::tell(t.dialogs, MessageKind::Warning,
+             messages::RecordLeft(name, record, t.platform.files.copyOrDeleteFailure()));
+  }
 }
 
 void BackupsTab::BU_OpenBUDirClick() {

@@ -1,5 +1,6 @@
 #pragma once
 // The texts of the dialogs of the tab "Резервные копии".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,45 @@ inline std::string NotRestored(std::string_view name, std::string_view target,
 }
 inline std::string NotRemoved(std::string_view name, std::string_view reason) {
   return WithReason("Файл резервной копии " + std::string(name) + " не был удалён", reason);
+}
+
+// A backup taken from another folder than the game config folder (such as cfg\overrides\)
+// says where it goes back to.
+inline std::string RestoreIntoQuestion(std::string_view name, std::string_view folder) {
+  return "Вы уверены, что хотите восстановить файл резервной копии " + std::string(name) +
+         " в папку " + std::string(folder) + "?";
+}
+inline std::string RestoredInto(std::string_view folder) {
+  return "Файл резервной копии был успешно восстановлен в папку " + std::string(folder) + "!";
+}
+// A backup goes back only where it came from: not into another account's game folder.
+// `account` is the account whose game folder holds that folder, when the folder tells.
+inline std::string TakenOutsideTheGameFolder(std::string_view name, std::string_view origin,
+                                             std::string_view gameFolder,
+                                             const std::optional<std::string>& account) {
+  const std::string choose =
+      account ? "Выберите аккаунт " + *account + " и повторите попытку."
+              : "Выберите аккаунт, в папке игры которого лежит эта папка (или запустите "
+                "программу с той папкой Steam, из которой сделана копия), и повторите попытку.";
+  return "Файл резервной копии " + std::string(name) + " не был восстановлен: он сделан из папки " +
+         std::string(origin) + ", а она не входит в папку игры выбранного аккаунта (" +
+         std::string(gameFolder) + "). " + choose;
+}
+// The record of where a backup was taken from, beside it in the backup folder.
+inline std::string RecordUnreadable(std::string_view name, std::string_view record,
+                                    std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) +
+                        " не был восстановлен: не удалось прочитать запись о папке, из которой он "
+                        "сделан (" + std::string(record) + ")" +
+                        (reason.empty() ? ": запись повреждена" : ""),
+                    reason);
+}
+inline std::string RecordLeft(std::string_view name, std::string_view record,
+                              std::string_view reason) {
+  return WithReason("Файл резервной копии " + std::string(name) +
+                        " удалён, но запись о папке, из которой он сделан, осталась (" +
+                        std::string(record) + ")",
+                    reason);
 }
 
 // Registry backups.

@@ -41,7 +41,7 @@ bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session&
   if (existed && changed == current) return true;
   if (existed) {
     // A backup folder that could not be made whole is a failed backup, as for the config files.
-    const std::optional<std::string> backup = backups::NewBackupPath(platform, kLocalConfigName);
+    const std::optional<std::string> backup = backups::NewLocalConfigBackupPath(platform, *path);
     if (!backup) {
       ui::tell(dialogs, ui::MessageKind::Error, backups::BackupFailedText(kLocalConfigName));
       return false;

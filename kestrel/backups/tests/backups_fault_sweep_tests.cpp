@@ -1,6 +1,7 @@
 // Every handler of this room that writes a user's file or the registry, tried with a failure at
 // each of its steps: afterwards every file and registry value holds its old or its intended
-// state, and when something was left undone the user was told and saw no success text.
+// state, nothing changed outside the few places the handler may change, and when something was
+// left undone the user was told and saw no success text.
 #include <functional>
 #include <iostream>
 #include <set>
@@ -73,7 +74,16 @@ struct Handler {
   std::function<bool(Rig&)> run;
   // Its texts of success, written out as the user reads them.
   std::vector<std::string> successTexts;
+  // The only places it may change: a folder (ending in a backslash) with all below it, or a
+  // registry key with its values.
+  std::vector<std::string> places;
+  // It refuses the request: the run without a failure changes nothing and warns.
+  bool refuses = false;
 };
+
+// Where a backup of alice's config folder was taken from, as recorded beside it.
+const std::string kOrigins = "C:\\Kestrel\\BackUps\\Origins\\";
+
 
 const Handler kHandlers[] = {
     {"config backup",
@@ -85,7 +95,8 @@ const Handler kHandlers[] = {
        return BackUpConfigFile(r.platform.view(), r.session, "config.cfg") ==
               BackupOutcome::Failed;
      },
-     {}},
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
     {"config backup beside one of the same name",
      [](Rig& r) {
        r.platform.files.addFile(kConfigs + "autoexec.cfg", "at 11:01:05\r\n");
@@ -96,7 +107,8 @@ const Handler kHandlers[] = {
        return BackUpConfigFile(r.platform.view(), r.session, "autoexec.cfg") ==
               BackupOutcome::Failed;
      },
-     {}},
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
     {"restore of a config backup",
      [](Rig& r) {
        r.platform.files.addFile(kConfigs + "config.cfg", "current\r\n");
@@ -108,7 +120,8 @@ const Handler kHandlers[] = {
        r.click("BU_RestoreBUp");
        return false;
      },
-     {"Файл резервной копии был успешно восстановлен!"}},
+     {"Файл резервной копии был успешно восстановлен!"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"}},
     {"restore of a config backup on today's Steam",
      [](Rig& r) {
        OnTodaysSteam(r);
@@ -121,7 +134,8 @@ const Handler kHandlers[] = {
        r.click("BU_RestoreBUp");
        return false;
      },
-     {"Файл резервной копии был успешно восстановлен!"}},
+     {"Файл резервной копии был успешно восстановлен!"},
+     {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\"}},
     {"config backup on today's Steam",
      [](Rig& r) {
        OnTodaysSteam(r);
@@ -136,7 +150,8 @@ const Handler kHandlers[] = {
          return true;  // Steam's files unreadable: the caller stops with this error
        }
      },
-     {}},
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
     {"removal of a config backup",
      [](Rig& r) {
        r.platform.files.addFile(kBackups + "config.cfg.532010973", "one\r\n");
@@ -148,7 +163,101 @@ const Handler kHandlers[] = {
        r.click("BU_RemoveBUp");
        return false;
      },
-     {}},
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
+    {"config backup from cfg\\overrides\\ beside a record left without its backup",
+     [](Rig& r) {
+       r.platform.files.addFile(kConfigs + "overrides\\autoexec.cfg", "fps_max 144\r\n");
+       r.platform.files.addFile(kOrigins + "autoexec.cfg.532010973", "C:\\Victim\\\r\n");
+       r.platform.clock.set({2010, 3, 5, 9, 7, 3});
+     },
+     [](Rig& r) {
+       return BackUpFile(r.platform.view(), kConfigs + "overrides\\", "autoexec.cfg") ==
+              BackupOutcome::Failed;
+     },
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
+    {"restore into the cfg\\overrides\\ folder the backup was taken from",
+     [](Rig& r) {
+       r.platform.files.addFile(kConfigs + "overrides\\autoexec.cfg", "current\r\n");
+       r.platform.files.addFile(kBackups + "autoexec.cfg.532010973", "backed up\r\n");
+       r.platform.files.addFile(kOrigins + "autoexec.cfg.532010973", kConfigs + "overrides\\\r\n");
+       r.click("BU_UpdateBuList");
+       r.control<ui::ListBox>("BU_BkList").choose(0);
+     },
+     [](Rig& r) {
+       r.click("BU_RestoreBUp");
+       return false;
+     },
+     {"Файл резервной копии был успешно восстановлен в папку C:\\Steam\\steamapps\\alice\\team "
+      "fortress 2\\tf\\cfg\\overrides\\!",
+      "Файл резервной копии был успешно восстановлен!"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"}},
+    {"restore of a backup taken under bob while alice is chosen",
+     [](Rig& r) {
+       r.platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\config.cfg",
+                                "bob's\r\n");
+       r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up\r\n");
+       r.platform.files.addFile(kOrigins + "config.cfg.532010973",
+                                "C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\\r\n");
+       r.click("BU_UpdateBuList");
+       r.control<ui::ListBox>("BU_BkList").choose(0);
+     },
+     [](Rig& r) {
+       r.click("BU_RestoreBUp");
+       return false;
+     },
+     {"Файл резервной копии был успешно восстановлен!"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"},
+     true},
+    {"restore of a record climbing out of the game folder",
+     [](Rig& r) {
+       r.platform.files.addFile("C:\\Victim\\tf\\cfg\\config.cfg", "the victim's\r\n");
+       r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up\r\n");
+       r.platform.files.addFile(kOrigins + "config.cfg.532010973",
+                                kConfigs + "..\\..\\..\\..\\..\\..\\Victim\\tf\\cfg\\\r\n");
+       r.click("BU_UpdateBuList");
+       r.control<ui::ListBox>("BU_BkList").choose(0);
+     },
+     [](Rig& r) {
+       r.click("BU_RestoreBUp");
+       return false;
+     },
+     {"Файл резервной копии был успешно восстановлен!"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"},
+     true},
+    {"removal of a config backup with its record",
+     [](Rig& r) {
+       r.platform.files.addFile(kBackups + "config.cfg.532010973", "one\r\n");
+       r.platform.files.addFile(kOrigins + "config.cfg.532010973", kConfigs + "\r\n");
+       r.click("BU_UpdateBuList");
+       r.control<ui::ListBox>("BU_BkList").choose(0);
+     },
+     [](Rig& r) {
+       r.click("BU_RemoveBUp");
+       return false;
+     },
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
+    {"copy of an account's localconfig.vdf before it is rewritten",
+     [](Rig& r) {
+       r.platform.files.addFile(kBackups + "autoexec.cfg.532010973", "a config backup\r\n");
+       r.platform.clock.set({2010, 3, 5, 9, 7, 3});
+     },
+     [](Rig& r) {
+       // As the launch options' save takes it: a path, then the bytes it is about to replace.
+       const auto copy = NewLocalConfigBackupPath(
+           r.platform.view(), "C:\\Steam\\userdata\\52079950\\config\\localconfig.vdf");
+       if (!copy) return true;
+       try {
+         r.platform.files.writeAllAtomically(*copy, "\"UserLocalConfigStore\"\n{\n}\n");
+       } catch (const platform::FileError&) {
+         return true;
+       }
+       return false;
+     },
+     {},
+     {"C:\\Kestrel\\BackUps\\"}},
     {"export of the game's registry settings",
      [](Rig& r) {
        r.platform.files.addFile(kRegistryBackups + "TF2_Options.reg", "REGEDIT4\r\nmat_picmip=0\r\n");
@@ -160,7 +269,8 @@ const Handler kHandlers[] = {
        r.click("BU_BKUP_TF2");
        return false;
      },
-     {"Файл резервной копии с именем TF2_Options.reg был успешно создан!"}},
+     {"Файл резервной копии с именем TF2_Options.reg был успешно создан!"},
+     {"C:\\Kestrel\\BackUps\\Registry\\"}},
     {"export into a registry backup folder yet to be made",
      [](Rig& r) {
        r.platform.registry.setDword(RegistryRoot::CurrentUser, kSettings, "mat_picmip", 2);
@@ -171,7 +281,8 @@ const Handler kHandlers[] = {
        r.click("BU_BKUP_TF2");
        return false;
      },
-     {"Файл резервной копии с именем TF2_Options.reg был успешно создан!"}},
+     {"Файл резервной копии с именем TF2_Options.reg был успешно создан!"},
+     {"C:\\Kestrel\\BackUps\\"}},
     {"import of the game's registry settings",
      [](Rig& r) {
        r.platform.files.addFile(kRegistryBackups + "TF2_Options.reg",
@@ -184,7 +295,8 @@ const Handler kHandlers[] = {
        r.click("BU_REST_TF2");
        return false;
      },
-     {"Файл резервной копии с именем TF2_Options.reg был успешно восстановлен!"}},
+     {"Файл резервной копии с именем TF2_Options.reg был успешно восстановлен!"},
+     {"HKCU\\Software\\Valve\\Source\\tf\\Settings\\"}},
 };
 
 // The list shows a line for a backup exactly while its file is in the folder.
@@ -222,11 +334,14 @@ TEST(BackupsFaultSweep, EveryFailurePointLeavesOldOrNewAndTellsTheUser) {
       if (k == 0) {
         intended = after;
         EXPECT_FALSE(reported) << context;
-        EXPECT_FALSE(ui::ToldOfAFailure(rig.dialogs.shown())) << context;
+        EXPECT_EQ(ui::ToldOfAFailure(rig.dialogs.shown()), h.refuses) << context;
+        if (h.refuses) EXPECT_EQ(after, before) << context;
       }
+      for (const std::string& change : platform::ChangedOutside(before, after, h.places))
+        ADD_FAILURE() << change << "; " << context;
       for (const std::string& violation : platform::NeitherOldNorNew(before, intended, after))
         ADD_FAILURE() << violation << "; " << context;
-      if (after.files != intended.files || after.registry != intended.registry) {
+      if (after != intended || h.refuses) {
         EXPECT_TRUE(reported || ui::ToldOfAFailure(rig.dialogs.shown())) << context;
         for (const ui::DialogRecord& d : rig.dialogs.shown())
           for (const std::string& success : h.successTexts)

@@ -1,6 +1,7 @@
 // The group box of config backups on tab "Резервные копии": the list, restore, removal and the
 // backup folder opened in the shell.
 #include "kestrel/backups/backups_tab.h"
+#include "kestrel/backups/config_backup.h"
 #include "kestrel/backups/tests/backups_fixture.h"
 
 namespace kestrel::backups::testing {
@@ -176,6 +177,225 @@ TEST_F(ConfigBackupsBoxTest, ABackupGoneSinceTheRefreshLeavesTheListSilently) {
 
   EXPECT_EQ(dialogs.shown().size(), 1u) << "only the question";
   EXPECT_EQ(list().items(), (Names{"b.cfg.2"}));
+}
+
+// Where a backup was taken from, as recorded beside it.
+const std::string kOrigins = "C:\\Kestrel\\BackUps\\Origins\\";
+const std::string kAliceGame = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
+
+TEST_F(ConfigBackupsBoxTest, ABackupOfTheOverridesFolderGoesBackThereAndSaysSo) {
+  const std::string overrides = kConfigs + "overrides\\";
+  platform.files.addFile(kConfigs + "autoexec.cfg", "exec overrides/autoexec\r\n");
+  platform.files.addFile(overrides + "autoexec.cfg", "fps_max 144\r\n");
+  platform.clock.set({2010, 3, 5, 9, 7, 3});
+  ASSERT_EQ(BackUpFile(platform.view(), overrides, "autoexec.cfg"), BackupOutcome::Copied);
+  platform.files.addFile(overrides + "autoexec.cfg", "fps_max 60\r\n");
+
+  refresh();
+  EXPECT_EQ(list().items(), (Names{"autoexec.cfg.532010973"})) << "the records are not listed";
+  list().choose(0);
+  dialogs.answer({Answer::Yes});
+  click("BU_RestoreBUp");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation,
+                                  "Вы уверены, что хотите восстановить файл резервной копии "
+                                  "autoexec.cfg.532010973 в папку C:\\Steam\\steamapps\\alice\\"
+                                  "team fortress 2\\tf\\cfg\\overrides\\?"),
+                         info("Файл резервной копии был успешно восстановлен в папку "
+                              "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"
+                              "overrides\\!")}));
+  EXPECT_EQ(platform.files.contents(overrides + "autoexec.cfg"), "fps_max 144\r\n");
+  EXPECT_EQ(platform.files.contents(kConfigs + "autoexec.cfg"), "exec overrides/autoexec\r\n");
+}
+
+TEST_F(ConfigBackupsBoxTest, ARecordOfTheChosenConfigFolderInAnyLetterCaseKeepsTheUsualTexts) {
+  struct Case {
+    const char* account;
+    const char* record;
+  } cases[] = {
+      {"alice", "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n"},
+      {"alice", "c:\\STEAM\\SteamApps\\ALICE\\Team Fortress 2\\TF\\CFG\\\r\n"},
+      {"Алиса", "C:\\Steam\\steamapps\\АЛИСА\\team fortress 2\\tf\\cfg\\\r\n"},
+  };
+  for (const Case& c : cases) {
+    TabRig<BackupsTab> r;
+    r.session.user = c.account;
+    const std::string configs =
+        "C:\\Steam\\steamapps\\" + std::string(c.account) + "\\team fortress 2\\tf\\cfg\\";
+    r.platform.files.addFolder(configs);
+    r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up");
+    r.platform.files.addFile(kOrigins + "config.cfg.532010973", c.record);
+    r.click("BU_UpdateBuList");
+    r.control<ui::ListBox>("BU_BkList").choose(0);
+    r.dialogs.answer({Answer::Yes});
+    r.click("BU_RestoreBUp");
+
+    EXPECT_EQ(r.dialogs.shown(),
+              (std::vector{question(MessageKind::Confirmation,
+                                    "Вы уверены, что хотите восстановить файл резервной копии "
+                                    "config.cfg.532010973?"),
+                           info(kRestored)}))
+        << c.record;
+    EXPECT_EQ(r.platform.files.contents(configs + "config.cfg"), "backed up") << c.record;
+  }
+}
+
+// No backup goes into a folder outside the chosen account's game folder, whatever its record
+// says: nothing is copied and the warning names the folder it was taken from.
+TEST_F(ConfigBackupsBoxTest, ABackupIsNeverRestoredOutsideTheChosenAccountsGameFolder) {
+  const char* const kChooseAnyAccount =
+      "Выберите аккаунт, в папке игры которого лежит эта папка (или запустите программу с той "
+      "папкой Steam, из которой сделана копия), и повторите попытку.";
+  struct Case {
+    const char* what;
+    std::string record;
+    std::string warning;
+  } cases[] = {
+      {"taken under bob while alice is chosen",
+       "C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\\r\n",
+       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
+       "C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
+       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). Выберите "
+       "аккаунт bob и повторите попытку."},
+      {"climbing out of alice's folder",
+       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\..\\..\\..\\bob\\team fortress "
+       "2\\tf\\cfg\\\r\n",
+       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
+       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\..\\..\\..\\bob\\team fortress "
+       "2\\tf\\cfg\\, а она не входит в папку игры выбранного аккаунта (C:\\Steam\\steamapps\\"
+       "alice\\team fortress 2\\tf\\). " + std::string(kChooseAnyAccount)},
+      {"a folder of no game", "C:\\Victim\\tf\\cfg\\\r\n",
+       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
+       "C:\\Victim\\tf\\cfg\\, а она не входит в папку игры выбранного аккаунта (C:\\Steam\\"
+       "steamapps\\alice\\team fortress 2\\tf\\). " + std::string(kChooseAnyAccount)},
+      {"taken under another Steam folder",
+       "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n",
+       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
+       "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
+       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). " +
+           std::string(kChooseAnyAccount)},
+      {"Steam's own common folder", "C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\\r\n",
+       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
+       "C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
+       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). " +
+           std::string(kChooseAnyAccount)},
+  };
+  for (const Case& c : cases) {
+    TabRig<BackupsTab> r;
+    r.platform.files.addFile(kConfigs + "config.cfg", "alice's");
+    r.platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\config.cfg",
+                             "bob's");
+    r.platform.files.addFolder("C:\\Victim\\tf\\cfg");
+    r.platform.files.addFolder("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg");
+    r.platform.files.addFile(kBackups + "config.cfg.532010973", "backed up");
+    r.platform.files.addFile(kOrigins + "config.cfg.532010973", c.record);
+    r.click("BU_UpdateBuList");
+    r.control<ui::ListBox>("BU_BkList").choose(0);
+    const auto before = r.platform.files.snapshot();
+    r.dialogs.answer({Answer::Yes});
+    r.click("BU_RestoreBUp");
+
+    EXPECT_EQ(r.dialogs.shown(), (std::vector{warning(c.warning)})) << c.what;
+    EXPECT_EQ(r.platform.files.snapshot(), before) << c.what;
+  }
+}
+
+TEST_F(ConfigBackupsBoxTest, ARecordThatCannotBeReadStopsTheRestoreWithAnError) {
+  struct Case {
+    const char* what;
+    const char* record;
+    bool unreadable;
+    std::string error;
+  } cases[] = {
+      {"refused", "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n", true,
+       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
+       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): Access is "
+       "denied."},
+      {"empty", "", false,
+       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
+       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): запись "
+       "повреждена."},
+      {"two folders",
+       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\nC:\\Victim\\\r\n", false,
+       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
+       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): запись "
+       "повреждена."},
+  };
+  for (const Case& c : cases) {
+    TabRig<BackupsTab> r;
+    r.platform.files.addFile(kConfigs + "config.cfg", "current");
+    r.platform.files.addFile(kBackups + "config.cfg.1", "backed up");
+    r.platform.files.addFile(kOrigins + "config.cfg.1", c.record);
+    if (c.unreadable)
+      r.platform.files.failFile(kOrigins + "config.cfg.1", platform::file_operation::Read);
+    r.click("BU_UpdateBuList");
+    r.control<ui::ListBox>("BU_BkList").choose(0);
+    r.dialogs.answer({Answer::Yes});
+    r.click("BU_RestoreBUp");
+
+    EXPECT_EQ(r.dialogs.shown(), (std::vector{error(c.error)})) << c.what;
+    EXPECT_EQ(r.platform.files.contents(kConfigs + "config.cfg"), "current") << c.what;
+  }
+}
+
+TEST_F(ConfigBackupsBoxTest, OnTodaysSteamTheSharedGameFolderTakesBackAnyAccountsBackup) {
+  OnTodaysSteam(*this);
+  session.user = "bob";
+  platform.files.addFile(kTodaysConfigs + "config.cfg", "current");
+  platform.files.addFile(kBackups + "config.cfg.532010973", "taken while alice was chosen");
+  platform.files.addFile(kOrigins + "config.cfg.532010973",
+                         "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\\r\n");
+  refresh();
+  list().choose(0);
+  dialogs.answer({Answer::Yes});
+  click("BU_RestoreBUp");
+
+  EXPECT_EQ(dialogs.shown().back(), info(kRestored));
+  EXPECT_EQ(platform.files.contents(kTodaysConfigs + "config.cfg"), "taken while alice was chosen");
+}
+
+TEST_F(ConfigBackupsBoxTest, RemovalTakesTheRecordWithTheBackup) {
+  platform.files.addFile(kOrigins + "config.cfg.1", kConfigs + "\r\n");
+  platform.files.addFile(kOrigins + "autoexec.cfg.1", kConfigs + "\r\n");
+  listAndChoose({"config.cfg.1", "autoexec.cfg.1"}, 0);
+  dialogs.answer({Answer::Yes});
+  click("BU_RemoveBUp");
+
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "only the question";
+  EXPECT_FALSE(platform.files.fileExists(kBackups + "config.cfg.1"));
+  EXPECT_FALSE(platform.files.fileExists(kOrigins + "config.cfg.1"));
+  EXPECT_TRUE(platform.files.fileExists(kOrigins + "autoexec.cfg.1"));
+}
+
+TEST_F(ConfigBackupsBoxTest, ARecordThatCannotBeRemovedIsReportedAfterTheBackupWent) {
+  platform.files.addFile(kOrigins + "config.cfg.1", kConfigs + "\r\n", Archive | ReadOnly);
+  listAndChoose({"config.cfg.1"}, 0);
+  dialogs.answer({Answer::Yes});
+  click("BU_RemoveBUp");
+
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Confirmation,
+                                  "Вы уверены, что хотите удалить файл резервной копии "
+                                  "config.cfg.1?"),
+                         warning("Файл резервной копии config.cfg.1 удалён, но запись о папке, из "
+                                 "которой он сделан, осталась (C:\\Kestrel\\BackUps\\Origins\\"
+                                 "config.cfg.1): Access is denied.")}));
+  EXPECT_FALSE(platform.files.fileExists(kBackups + "config.cfg.1"));
+  EXPECT_TRUE(list().items().empty());
+}
+
+TEST_F(ConfigBackupsBoxTest, TheCopyOfLocalConfigIsNeverListed) {
+  platform.clock.set({2010, 3, 5, 9, 7, 3});
+  const auto copy = NewLocalConfigBackupPath(
+      platform.view(), "C:\\Steam\\userdata\\52079950\\config\\localconfig.vdf");
+  ASSERT_TRUE(copy);
+  platform.files.writeAllAtomically(*copy, "\"UserLocalConfigStore\"\n{\n}\n");
+  platform.files.addFile(kConfigs + "autoexec.cfg", "x");
+  ASSERT_EQ(BackUpConfigFile(platform.view(), session, "autoexec.cfg"), BackupOutcome::Copied);
+
+  refresh();
+  EXPECT_EQ(list().items(), (Names{"autoexec.cfg.532010973"}));
 }
 
 TEST_F(ConfigBackupsBoxTest, TheFolderButtonOpensTheBackupFolderInTheShell) {

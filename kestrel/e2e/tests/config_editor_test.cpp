@@ -152,9 +152,10 @@ TEST_F(ConfigEditorTest, LoadEditWithTheKeyboardAndSaveWithABackup) {
 
   // The backup: the file as it was, under its name, a dot and a stamp of digits.
   std::vector<std::wstring> backups = namesIn(program_->scratch(), L"BackUps\\");
-  ASSERT_EQ(backups.size(), 2u) << "a backup and the Registry folder";
-  EXPECT_EQ(backups[0], L"Registry");
-  const std::wstring& backup = backups[1];
+  ASSERT_EQ(backups.size(), 3u) << "a backup, the Origins and the Registry folder";
+  EXPECT_EQ(backups[0], L"Origins");
+  EXPECT_EQ(backups[1], L"Registry");
+  const std::wstring& backup = backups[2];
   ASSERT_EQ(backup.rfind(L"autoexec.cfg.", 0), 0u) << show(backup);
   EXPECT_GE(backup.size(), std::wstring(L"autoexec.cfg.").size() + 8);
   EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);

@@ -87,9 +87,11 @@ TEST_F(FpsConfigsTest, InstallWithTheBackupBoxThenRemove) {
   // The replaced file is in the backup folder beside the program, under its stamped name.
   std::vector<std::wstring> backups;
   for (const auto& name : program_.scratch().listing(L"BackUps\\"))
-    if (name != L"." && name != L"..") backups.push_back(name);
-  ASSERT_EQ(backups.size(), 2u) << "the backup and the Registry folder";
-  const std::wstring backup = backups[0] == L"Registry" ? backups[1] : backups[0];
+    if (name != L"." && name != L".." && name != L"Registry" && name != L"Origins")
+      backups.push_back(name);
+  EXPECT_TRUE(program_.scratch().exists(L"BackUps\\Registry"));
+  ASSERT_EQ(backups.size(), 1u) << "the backup beside the Registry and Origins folders";
+  const std::wstring backup = backups[0];
   ASSERT_TRUE(backup.starts_with(L"autoexec.cfg.")) << show(backup);
   EXPECT_EQ(backup.find_first_not_of(L"0123456789", 13), std::wstring::npos) << show(backup);
   EXPECT_EQ(readBytes(program_.backupFolder() + backup), old);

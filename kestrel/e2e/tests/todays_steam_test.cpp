@@ -153,12 +153,15 @@ TEST_F(TodaysSteamTest, TheLaunchOptionsOfTheChosenAccountAreShownAndSavedIntoIt
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::wstring>{L".", L"..", L"localconfig.vdf"}));
 
+  // The copy is named after the account, out of the config backups' list.
   std::vector<std::wstring> backups;
-  for (const auto& name : program_->scratch().listing(L"BackUps\\"))
-    if (name.starts_with(L"localconfig.vdf.")) backups.push_back(name);
+  for (const auto& name : program_->scratch().listing(L"BackUps\\LocalConfig\\"))
+    if (name.starts_with(L"userdata-52079950-localconfig.vdf.")) backups.push_back(name);
   ASSERT_EQ(backups.size(), 1u);
-  EXPECT_TRUE(std::all_of(backups[0].begin() + 16, backups[0].end(), iswdigit)) << show(backups[0]);
-  EXPECT_EQ(readBytes(program_->backupFolder() + backups[0]), localConfig_);
+  EXPECT_TRUE(std::all_of(backups[0].begin() + 34, backups[0].end(), iswdigit)) << show(backups[0]);
+  EXPECT_EQ(readBytes(program_->backupFolder() + L"LocalConfig\\" + backups[0]), localConfig_);
+  for (const auto& name : program_->scratch().listing(L"BackUps\\"))
+    EXPECT_FALSE(name.starts_with(L"localconfig")) << show(name);
 }
 
 TEST_F(TodaysSteamTest, WhileSteamRunsTheFileIsLeftAloneAndTheWarningSaysSo) {

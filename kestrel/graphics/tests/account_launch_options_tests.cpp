@@ -31,7 +31,8 @@ using Records = std::vector<DialogRecord>;
 constexpr char kSteam[] = "C:\\Program Files (x86)\\Steam\\";
 constexpr char kBorisConfig[] =
     "C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf";
-constexpr char kBackup[] = "C:\\Kestrel\\BackUps\\localconfig.vdf.532010973";
+constexpr char kBackup[] =
+    "C:\\Kestrel\\BackUps\\LocalConfig\\userdata-52079950-localconfig.vdf.532010973";
 // How the fixture's file holds the launch options of the game.
 constexpr char kStoredOptions[] = "\"-novid -console +exec \\\"my cfg\\\" -path C:\\\\tf2\\\\\"";
 

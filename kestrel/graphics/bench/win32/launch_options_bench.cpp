@@ -109,6 +109,7 @@ int wmain(int argc, wchar_t** argv) {
       for (const auto& e : *entries) platform.files.deleteFile(folder + e.name);
     RemoveDirectoryW(kestrel::win32::widen(folder).c_str());
   };
+  clear(program + "BackUps\\LocalConfig\\");
   clear(program + "BackUps\\Registry\\");
   clear(program + "BackUps\\");
   clear(program);
