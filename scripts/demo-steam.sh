@@ -6,7 +6,8 @@
 #   unless another folder is given: two accounts in config\loginusers.vdf (one with a Cyrillic
 #   persona name), the game in a second library on drive D: found through libraryfolders.vdf
 #   and appmanifest_440.acf, a localconfig.vdf with launch options for one account among other
-#   apps' blocks, a few config files in the library's tf\cfg\.
+#   apps' blocks, a few config files in the library's tf\cfg\, and a config pack in tf\custom\
+#   (a VPK whose autoexec.cfg and class configs run the player's own from tf\cfg\overrides\).
 # legacy: Steam as it was before 2013, in C:\Steam: two account folders under steamapps, each
 #   with its own game folder and config files.
 demo_steam_install() {
@@ -52,6 +53,11 @@ demo_steam_today() {
   demo_steam_configs "$tf/cfg" "boris_demo"
   : >"$tf/maps/ctf_2fort.bsp"
   : >"$tf/download/maps/cp_demo_rc1.bsp"
+  mkdir -p "$tf/custom" "$tf/cfg/overrides"
+  demo_vpk "$tf/custom/fps-pack-base.vpk" \
+    autoexec $'// fps pack: the player\'s own settings follow\r\nexec overrides/autoexec.cfg\r\n' \
+    scout $'cl_autoreload 1\r\nexec overrides/scout\r\n'
+  printf 'fps_max "144"\r\ncl_showfps "2"\r\n' >"$tf/cfg/overrides/autoexec.cfg"
 
   cat >"$steam/config/loginusers.vdf" <<VDF
 "users"
@@ -185,6 +191,35 @@ VDF
   demo_steam_registry "$escaped" '"LaunchOptions"="-novid -console"' \
     "[HKEY_CURRENT_USER\\Software\\Valve\\Steam]
 \"SteamPath\"=\"$(printf '%s' "c:/$folder" | tr '\\A-Z' '/a-z')\""
+}
+
+# A single-file VPK (version 2) of config files: $1 the file, then pairs of a name under cfg/
+# (without ".cfg") and its text. Each file is kept whole in the directory tree (its preload
+# bytes), as packs keep their small files.
+demo_vpk() {
+  local out="$1" tree LC_ALL=C  # lengths in bytes
+  shift
+  tree=$(mktemp)
+  # Little-endian numbers as printf escapes, turned into bytes by the printf that uses them.
+  le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)); }
+  le32() { printf '%s%s' "$(le16 $(($1 & 65535)))" "$(le16 $(($1 >> 16 & 65535)))"; }
+  {
+    printf 'cfg\0cfg\0'
+    while [ $# -ge 2 ]; do
+      printf '%s\0' "$1"
+      # The CRC32 of the text: gzip's trailer holds it, little-endian.
+      printf '%s' "$2" | gzip -c | tail -c8 | head -c4
+      printf "$(le16 ${#2})$(le16 0x7fff)$(le32 0)$(le32 0)$(le16 0xffff)"
+      printf '%s' "$2"
+      shift 2
+    done
+    printf '\0\0\0'
+  } >"$tree"
+  {
+    printf "$(le32 0x55aa1234)$(le32 2)$(le32 "$(stat -c %s "$tree")")$(le32 0)$(le32 0)$(le32 0)$(le32 0)"
+    cat "$tree"
+  } >"$out"
+  rm -f "$tree"
 }
 
 # The Steam key (in the 32-bit view, where a 32-bit program, as Kestrel was, sees it), the
