@@ -6,6 +6,7 @@
 
 #include "kestrel/fps/tests/fps_fixture.h"
 #include "kestrel/platform/memory/fault_sweep.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 namespace kestrel::fps::testing {
 namespace {
@@ -27,6 +28,13 @@ void WithAutoexecAndACustomFolder(TabRig& r) {
   r.platform.files.addFile(
       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\custom\\pack\\cfg\\autoexec.cfg", "x");
 }
+void WithAutoexecAndAVpkRunningTheOverrides(TabRig& r) {
+  WithAutoexec(r);
+  r.platform.files.addFile(
+      "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\custom\\cfgpack.vpk",
+      vpk::testing::VpkBytes({{"cfg/autoexec.cfg", "exec comfig/main.cfg\r\n"},
+                              {"cfg/comfig/main.cfg", "exec overrides/autoexec\r\n"}}));
+}
 void WithAutoexecAndAnEarlierBackup(TabRig& r) {
   WithAutoexec(r);
   r.platform.files.addFile(kBackups + "autoexec.cfg.532010973", "an earlier backup\r\n");
@@ -43,6 +51,8 @@ const Handler kHandlers[] = {
      kInstalled},
     {"install with the backup box, the game running another autoexec.cfg", true,
      WithAutoexecAndACustomFolder, "FP_Install", kInstalled},
+    {"install with the backup box, the game running a VPK's autoexec.cfg", true,
+     WithAutoexecAndAVpkRunningTheOverrides, "FP_Install", kInstalled},
     {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled},
     {"removal with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Uninstall",
      kUninstalled},
