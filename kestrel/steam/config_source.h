@@ -42,7 +42,7 @@ bool NamesOverride(std::string_view configText, std::string_view name);
 struct ConfigSource {
   enum class Kind {
     NotShadowed,            // the game reads tf\cfg\<name>: act on it
-    ShadowedRunsOverrides,  // a pack's copy is read, and it runs tf\cfg\overrides\<name>: act on that
+    ShadowedRunsOverrides,  // a pack's copy is read, which runs tf\cfg\overrides\<name>: act on it
     Shadowed,               // a pack's copy is read, and nothing of the player's: tf\cfg\<name>
                             // is acted on as before, but the game does not read it
   };

@@ -290,9 +290,10 @@ TEST_F(ConfigSourceTest, WhetherAPackRunsTheOverridesIsReadFromAnyOfItsConfigs) 
        Kind::Shadowed},
       {"a VPK whose other config runs them",
        [](Rig& t) {
-         t.vpkPack("cfgpack.vpk", {{"cfg/scout.cfg", "class_config_scout\r\n"},
-                                   {"cfg/lib/aliases.cfg", "alias class_config_scout \"exec overrides/scout\"",
-                                    Kept::Preload}});
+         t.vpkPack("cfgpack.vpk",
+                   {{"cfg/scout.cfg", "class_config_scout\r\n"},
+                    {"cfg/lib/aliases.cfg", "alias class_config_scout \"exec overrides/scout\"",
+                     Kept::Preload}});
        },
        Kind::ShadowedRunsOverrides},
       {"a VPK whose only mention is outside cfg/",
@@ -400,7 +401,8 @@ TEST_F(ConfigSourceTest, AFolderPacksConfigThatCannotBeReadIsThePlatformsError) 
 
 TEST_F(ConfigSourceTest, ANameThatIsNoPlainFileNameIsRefused) {
   folderFile("pack\\cfg\\autoexec.cfg");
-  for (const char* name : {"", "..\\autoexec.cfg", "../autoexec.cfg", "overrides\\scout.cfg", "C:x.cfg", ".."})
+  for (const char* name :
+       {"", "..\\autoexec.cfg", "../autoexec.cfg", "overrides\\scout.cfg", "C:x.cfg", ".."})
     EXPECT_THROW(find(name), std::invalid_argument) << name;
 }
 

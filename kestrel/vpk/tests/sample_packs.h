@@ -17,13 +17,15 @@ inline const std::vector<std::string> kClasses = {"scout", "soldier", "pyro", "d
 
 inline std::vector<PackFile> PresetPackFiles() {
   auto classConfig = [](const std::string& c) {
-    return PackFile{"cfg/" + c + ".cfg", "run_game_overrides\r\nclass_config_" + c + "\r\nexec app/" + c + ".cfg\r\n"};
+    return PackFile{"cfg/" + c + ".cfg",
+                    "run_game_overrides\r\nclass_config_" + c + "\r\nexec app/" + c + ".cfg\r\n"};
   };
   // The class configs run the overrides through aliases the main config defines.
   std::string main = "// main settings\r\nfps_max 0\r\n";
   for (const std::string& c : kClasses)
     main += "alias class_config_" + c + "\"exec overrides/" + c + ".cfg\"\r\n";
-  main += "alias apply_overrides\"modules_c;exec overrides/autoexec.cfg;exec app/autoexec.cfg\"\r\n";
+  main +=
+      "alias apply_overrides\"modules_c;exec overrides/autoexec.cfg;exec app/autoexec.cfg\"\r\n";
   return {
       {"texture_preload_list.txt", "// textures\r\n"},
       {"scripts/client_precache.txt", "// precache\r\n"},

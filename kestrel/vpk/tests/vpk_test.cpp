@@ -171,7 +171,8 @@ TEST(VpkDirectory, OnlyTheHeaderAndTheTreeAreReadNotTheData) {
     manyFiles.push_back({"materials/models/player/items/texture" + std::to_string(i) + ".vtf", "x"});
   manyFiles.push_back({"cfg/autoexec.cfg", std::string(4 << 20, 'd')});
   const Case cases[] = {
-      {"a small tree", {{"cfg/autoexec.cfg", "exec a\r\n"}, {"sound/big.wav", std::string(4 << 20, 'w')}}},
+      {"a small tree",
+       {{"cfg/autoexec.cfg", "exec a\r\n"}, {"sound/big.wav", std::string(4 << 20, 'w')}}},
       {"a large tree", manyFiles},
   };
   for (const Case& c : cases) {
@@ -228,8 +229,9 @@ TEST(VpkDirectory, ADamagedFileIsAnErrorNamingTheFileAndWhatIsWrong) {
        "у записи файла cfg/a.cfg нет завершающей метки 0xFFFF"},
       {"preload bytes past the tree", v1(a + Fields(0, 1000, 0x7FFF, 0, 0) + std::string("\0\0\0", 3)),
        "начальные байты файла cfg/a.cfg выходят за конец дерева файлов"},
-      {"data past the data section", Header(2, static_cast<std::uint32_t>(good.size()), 1) + good.substr(0, 10) +
-                                         Fields(0, 0, 0x7FFF, 1, 1) + std::string("\0\0\0", 3) + "x",
+      {"data past the data section",
+       Header(2, static_cast<std::uint32_t>(good.size()), 1) + a + Fields(0, 0, 0x7FFF, 1, 1) +
+           std::string("\0\0\0", 3) + "x",
        "данные файла cfg/a.cfg выходят за раздел данных пакета"},
   };
   for (const Case& c : cases) {
