@@ -6,7 +6,8 @@
 # paint. Goal: visible at most 2.4 times the bare window.
 # Also the config editor: its line parser natively, and loading and saving a config of 10 000
 # and 100 000 lines under Wine; and the chosen account's launch options in a localconfig.vdf of
-# 5 MB, read and written back under Wine (goal: under 100 ms each).
+# 5 MB, read and written back under Wine (goal: under 100 ms each); which copy of autoexec.cfg
+# and scout.cfg the game reads with 30 packs in tf\custom (goal: under 50 ms).
 # Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
 # files, half of them matching. Goal: at most 1.2 times del.
 #   BENCH_REPS=<n>  repetitions per program (default 9)
@@ -81,6 +82,14 @@ if [ -f "$options_bench" ]; then
   wine "$options_bench" 9 | tr -d '\r' | tee "$build/bench-launch-options.txt"
 else
   echo "== launch options: $options_bench is not built; skipped"
+fi
+
+packs_bench="$build/kestrel/steam/bench/config_source_bench.exe"
+if [ -f "$packs_bench" ]; then
+  echo "== config packs: which copy of autoexec.cfg and scout.cfg the game reads, 30 packs in tf\\custom under Wine"
+  wine "$packs_bench" 9 | tr -d '\r' | tee "$build/bench-config-source.txt"
+else
+  echo "== config packs: $packs_bench is not built; skipped"
 fi
 
 echo "== Deleting by mask under Wine: 20000 files, 10000 of them *.bsp, $delete_reps runs each"

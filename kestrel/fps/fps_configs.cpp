@@ -5,6 +5,7 @@
 
 #include "kestrel/fps/messages.h"
 #include "kestrel/platform/text_lines.h"
+#include "kestrel/steam/config_source.h"
 #include "kestrel/steam/game_folder.h"
 
 namespace kestrel::fps {
@@ -47,23 +48,19 @@ void InstallFpsConfig(platform::Platform platform, const steam::Session& session
   }
   ui::tell(dialogs, ui::MessageKind::Information, messages::kInstalled);
   // Installed is not in effect: the user hears which file the game runs instead.
-  if (auto shadowing = FindShadowingAutoexec(platform.files, gameFolder)) {
-    ui::tell(dialogs, ui::MessageKind::Warning, messages::InstalledButShadowed(*shadowing));
+  const steam::ConfigSource source = steam::FindConfigSource(platform.files, gameFolder, kAutoexec);
+  for (const std::string& skipped : source.warnings)
+    ui::tell(dialogs, ui::MessageKind::Warning, skipped);
+  if (!source.pack) return;
+  std::string text;
+  if (source.kind == steam::ConfigSource::Kind::ShadowedRunsOverrides) {
+    text = messages::InstalledButPackRunsOverrides(source.pack->path, source.fileToActOn);
+  } else if (source.pack->isFolder) {
+    text = messages::InstalledButShadowed(source.packCopy);
+  } else {
+    text = messages::InstalledButShadowedByPack(source.pack->path);
   }
-}
-
-std::optional<std::string> FindShadowingAutoexec(platform::FileSystem& files,
-                                                 const std::string& gameFolder) {
-  const std::string custom = gameFolder + "custom\\";
-  const auto entries = files.list(custom + "*.*");
-  if (!entries) return std::nullopt;
-  for (const platform::DirectoryEntry& entry : *entries) {
-    if (!(entry.attributes & platform::attributes::Directory)) continue;  // a .vpk, a note
-    if (entry.name == "." || entry.name == "..") continue;
-    std::string candidate = custom + entry.name + "\\cfg\\" + kAutoexec;
-    if (files.fileExists(candidate)) return candidate;
-  }
-  return std::nullopt;
+  ui::tell(dialogs, ui::MessageKind::Warning, text);
 }
 
 }  // namespace kestrel::fps

@@ -1,7 +1,6 @@
 #pragma once
 // The four ready-made FPS configs shipped beside the program, their descriptions, and the
 // install of one of them as the game's autoexec.cfg.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,17 +29,13 @@ inline constexpr char kAutoexec[] = "autoexec.cfg";
 // Throws the platform's FileError when the file cannot be read.
 std::string ReadProgramTextFile(platform::Platform platform, std::string_view name);
 
-// The autoexec.cfg that the game runs in place of the one in `gameFolder`cfg\: the game looks in
-// every folder under custom\ before cfg\, in the order the folders are listed. The first
-// `gameFolder`custom\<folder>\cfg\autoexec.cfg that exists, or nothing.
-std::optional<std::string> FindShadowingAutoexec(platform::FileSystem& files,
-                                                 const std::string& gameFolder);
-
 // Copies the config of the program folder over autoexec.cfg of `account`, in the game config
 // folder under the Steam folder fixed at start-up, and says how it went: the success text
 // when the copy was made, the critical error when it was not or when anything on the way
-// failed. After a success, a warning names the autoexec.cfg of a custom folder that the game
-// would run instead, when there is one.
+// failed. After a success, warnings: one per pack of custom\ that was skipped as damaged, and
+// one naming the pack whose autoexec.cfg the game runs instead, when there is one (saying so
+// when that pack runs the player's cfg\overrides\autoexec.cfg instead of the installed one).
+// Throws the platform's FileError when custom\ cannot be looked into.
 void InstallFpsConfig(platform::Platform platform, const steam::Session& session,
                       ui::Dialogs& dialogs, std::string_view configFile,
                       const std::string& account);

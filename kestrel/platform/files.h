@@ -1,6 +1,7 @@
 #pragma once
 // The Windows file system with backslash paths (UTF-8 inside). Listings come in the
 // platform's own order and are never sorted.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ class FileSystem {
   // a break counts. Failures throw FileError with the platform's text.
   virtual std::vector<std::string> readLines(std::string_view path) = 0;
   virtual std::string readAll(std::string_view path) = 0;
+  // Up to `size` bytes of a file from `offset` on, so a large file is never read whole to learn
+  // a small part of it: fewer where the file ends first, none from its end on. Failures throw
+  // FileError with the platform's text.
+  virtual std::string readPart(std::string_view path, std::uint64_t offset, std::size_t size) = 0;
   // Creates or replaces the file (not a read-only, hidden or system one); each line is followed
   // by CR LF.
   virtual void writeLines(std::string_view path, const std::vector<std::string>& lines) = 0;

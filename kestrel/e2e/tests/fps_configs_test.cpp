@@ -3,6 +3,7 @@
 #include "kestrel/e2e/tests/kestrel_fixture.h"
 #include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/win32/driver/program_copy.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 namespace kestrel::e2e {
 namespace {
@@ -128,6 +129,27 @@ TEST_F(FpsConfigsTest, AnAutoexecInACustomFolderIsNamedAfterTheInstall) {
   // Installed all the same; the pack's file is left to the user.
   EXPECT_EQ(readBytes(autoexec()), shipped(L"druskhighfps.cfg"));
   EXPECT_EQ(readBytes(steam_.path() + custom + L"pack\\cfg\\autoexec.cfg"), "exec pack\r\n");
+}
+
+TEST_F(FpsConfigsTest, AVpkInCustomWhoseAutoexecTheGameRunsIsNamedAfterTheInstall) {
+  const std::wstring custom = L"steamapps\\alice\\team fortress 2\\tf\\custom\\";
+  const std::string pack = vpk::testing::VpkBytes(
+      {{"materials/x.vmt", "\"UnlitGeneric\" {}"}, {"cfg/autoexec.cfg", "bind f1 kill\r\n"}});
+  steam_.makeFile(custom + L"Binds.vpk", pack);
+  steam_.makeFile(custom + L"zz folder\\cfg\\autoexec.cfg", "exec later\r\n");
+
+  choose(control(L"FP_ConfigSel"), 1);
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  expectDialog("Warning",
+               "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она "
+               "загрузит файл autoexec.cfg из пакета " + show(steam_.path() + custom + L"Binds.vpk") +
+                   ". Удалите этот пакет из папки custom или перенесите его в другое место, чтобы "
+                   "установленный конфиг начал действовать.",
+               L"OK");
+  EXPECT_EQ(readBytes(autoexec()), shipped(L"pellmarfps.cfg"));
+  EXPECT_EQ(readBytes(steam_.path() + custom + L"Binds.vpk"), pack);
 }
 
 // Started with -path, the install writes under that folder and the removal deletes that very

@@ -9,6 +9,7 @@
 #include "kestrel/e2e/win32/driver/program_copy.h"
 #include "kestrel/e2e/win32/driver/wait.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
+#include "kestrel/vpk/tests/sample_packs.h"
 
 namespace kestrel::e2e {
 namespace {
@@ -107,6 +108,36 @@ TEST_F(TodaysSteamTest, TheFpsInstallWritesIntoTheSecondLibrary) {
   click(control(L"FP_Install"));
   expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
   expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  EXPECT_EQ(readBytes(library_.path() + kGame + L"cfg\\autoexec.cfg"),
+            readBytes(shippedDataFolder() + L"brackenhall.cfg"));
+}
+
+TEST_F(TodaysSteamTest, TheFpsInstallNamesTheVpkWhoseAutoexecTheGameRunsAndADamagedOneBesideIt) {
+  // A pack shaped as the widely used config pack, which runs the player's
+  // cfg\overrides\autoexec.cfg; before it in the game's order, a download cut short.
+  library_.makeFile(kGame + L"custom\\mastercomfig-base.vpk",
+                    vpk::testing::VpkBytes(vpk::testing::PresetPackFiles()));
+  library_.makeFile(kGame + L"custom\\Broken.vpk", "");
+  library_.makeFile(kGame + L"custom\\zz_hud\\cfg\\autoexec.cfg", "exec hud\r\n");
+  ASSERT_TRUE(launchToMainWindow());
+  ASSERT_NO_FATAL_FAILURE(chooseAccount(1));
+  openTab(3, L"FP_ConfigSel");
+  choose(control(L"FP_ConfigSel"), 0);
+  click(control(L"FP_Install"));
+  expectDialog("Warning", "Вы уверены что хотите установить этот конфиг?", L"Yes");
+  expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
+  const std::string game = utf8(library_.path() + kGame);
+  expectDialog("Warning",
+               "Пакет " + game + "custom\\Broken.vpk пропущен, файл повреждён: файл короче "
+               "заголовка пакета VPK (0 байт).",
+               L"OK");
+  expectDialog("Warning",
+               "Внимание! Конфиг установлен, но не будет действовать, пока установлен пакет " + game +
+                   "custom\\mastercomfig-base.vpk: игра выполняет autoexec.cfg из этого пакета, а он "
+                   "загружает Ваши настройки из файла " + game + "cfg\\overrides\\autoexec.cfg, а не "
+                   "установленный конфиг.",
+               L"OK");
+  expectNoDialog();
   EXPECT_EQ(readBytes(library_.path() + kGame + L"cfg\\autoexec.cfg"),
             readBytes(shippedDataFolder() + L"brackenhall.cfg"));
 }

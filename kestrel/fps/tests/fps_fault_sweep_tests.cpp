@@ -8,6 +8,7 @@
 
 #include "kestrel/fps/tests/fps_fixture.h"
 #include "kestrel/platform/memory/fault_sweep.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 namespace kestrel::fps::testing {
 namespace {
@@ -31,6 +32,13 @@ void WithAutoexecAndACustomFolder(TabRig& r) {
   WithAutoexec(r);
   r.platform.files.addFile(
       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\custom\\pack\\cfg\\autoexec.cfg", "x");
+}
+void WithAutoexecAndAVpkRunningTheOverrides(TabRig& r) {
+  WithAutoexec(r);
+  r.platform.files.addFile(
+      "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\custom\\cfgpack.vpk",
+      vpk::testing::VpkBytes({{"cfg/autoexec.cfg", "exec comfig/main.cfg\r\n"},
+                              {"cfg/comfig/main.cfg", "exec overrides/autoexec\r\n"}}));
 }
 void WithAutoexecAndAnEarlierBackup(TabRig& r) {
   WithAutoexec(r);
@@ -65,6 +73,8 @@ const Handler kHandlers[] = {
      kInstalled, {kOwnAutoexec, kBackupFolder}},
     {"install with the backup box, the game running another autoexec.cfg", true,
      WithAutoexecAndACustomFolder, "FP_Install", kInstalled, {kOwnAutoexec, kBackupFolder}},
+    {"install with the backup box, the game running a VPK's autoexec.cfg", true,
+     WithAutoexecAndAVpkRunningTheOverrides, "FP_Install", kInstalled, {kOwnAutoexec, kBackupFolder}},
     {"removal", false, WithAutoexec, "FP_Uninstall", kUninstalled, {kOwnAutoexec}},
     {"removal with the backup box", true, WithAutoexecAndAnEarlierBackup, "FP_Uninstall",
      kUninstalled, {kOwnAutoexec, kBackupFolder}},

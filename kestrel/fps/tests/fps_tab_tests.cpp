@@ -6,6 +6,7 @@
 #include "kestrel/fps/fps_configs.h"
 #include "kestrel/fps/fps_tab.h"
 #include "kestrel/fps/tests/fps_fixture.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 namespace kestrel::fps::testing {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(FpsTabTest, ACopyThatFailsIsReportedAsTheCriticalError) {
   }
 }
 
-// --- An autoexec.cfg of a custom folder, which the game runs in place of the installed one ------
+// --- A pack in custom\, whose autoexec.cfg the game runs in place of the installed one -------
 
 const std::string kGame = "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\";
 
@@ -247,45 +248,97 @@ std::string shadowedWarning(const std::string& file) {
          "файл " + file + ". Удалите или переименуйте этот файл, чтобы установленный конфиг "
          "начал действовать.";
 }
+std::string shadowedByPackWarning(const std::string& pack) {
+  return "Внимание! Конфиг установлен, но игра не будет его выполнять: вместо него она загрузит "
+         "файл autoexec.cfg из пакета " + pack + ". Удалите этот пакет из папки custom или "
+         "перенесите его в другое место, чтобы установленный конфиг начал действовать.";
+}
+std::string runsOverridesWarning(const std::string& pack, const std::string& overrides) {
+  return "Внимание! Конфиг установлен, но не будет действовать, пока установлен пакет " + pack +
+         ": игра выполняет autoexec.cfg из этого пакета, а он загружает Ваши настройки из файла " +
+         overrides + ", а не установленный конфиг.";
+}
 
-TEST_F(FpsTabTest, AfterTheInstallTheAutoexecOfACustomFolderIsNamedFirstInListingOrder) {
+TEST_F(FpsTabTest, AfterTheInstallThePackWhoseAutoexecTheGameRunsIsNamed) {
+  using vpk::testing::VpkBytes;
+  const std::string runsOverrides = "exec comfig/comfig.cfg\r\nexec overrides/autoexec.cfg\r\n";
   struct Case {
     const char* what;
-    std::vector<std::string> files;  // under the game folder, in the order they are made
-    std::optional<std::string> named;
+    std::vector<std::pair<std::string, std::string>> files;  // under the game folder, in order
+    std::vector<std::string> warnings;
   };
   const Case cases[] = {
-      {"no custom folder", {}, std::nullopt},
+      {"no custom folder", {}, {}},
       {"custom content without an autoexec.cfg where the game looks",
-       {"custom\\hud\\cfg\\config.cfg", "custom\\hud\\autoexec.cfg", "custom\\autoexec.cfg",
-        "custom\\sounds.vpk"},
-       std::nullopt},
-      {"one pack", {"custom\\hud\\resource\\x.res", "custom\\mastercomfig\\cfg\\autoexec.cfg"},
-       kGame + "custom\\mastercomfig\\cfg\\autoexec.cfg"},
-      {"several packs: the first listed, not the first by name",
-       {"custom\\zz_mine\\cfg\\autoexec.cfg", "custom\\hud\\cfg\\config.cfg",
-        "custom\\aa_pack\\cfg\\autoexec.cfg"},
-       kGame + "custom\\zz_mine\\cfg\\autoexec.cfg"},
+       {{"custom\\hud\\cfg\\config.cfg", "exec x\r\n"},
+        {"custom\\hud\\autoexec.cfg", "exec x\r\n"},
+        {"custom\\autoexec.cfg", "exec x\r\n"},
+        {"custom\\sounds.vpk", VpkBytes({{"sound/x.wav", "RIFF"}, {"autoexec.cfg", "exec x"}})}},
+       {}},
+      {"a folder",
+       {{"custom\\hud\\resource\\x.res", "x"}, {"custom\\mine\\cfg\\autoexec.cfg", "exec x\r\n"}},
+       {shadowedWarning(kGame + "custom\\mine\\cfg\\autoexec.cfg")}},
+      {"several folders: the first the game mounts, not the first listed",
+       {{"custom\\zz_mine\\cfg\\autoexec.cfg", "exec x\r\n"},
+        {"custom\\hud\\cfg\\config.cfg", "exec x\r\n"},
+        {"custom\\Aa_pack\\cfg\\autoexec.cfg", "exec x\r\n"}},
+       {shadowedWarning(kGame + "custom\\Aa_pack\\cfg\\autoexec.cfg")}},
+      {"a VPK",
+       {{"custom\\zz_folder\\cfg\\autoexec.cfg", "exec x\r\n"},
+        {"custom\\binds.vpk", VpkBytes({{"cfg/autoexec.cfg", "bind f1 kill\r\n"}})}},
+       {shadowedByPackWarning(kGame + "custom\\binds.vpk")}},
+      {"a VPK that runs the player's overrides",
+       {{"custom\\mastercomfig-base.vpk",
+         VpkBytes({{"cfg/autoexec.cfg", runsOverrides}, {"cfg/comfig/comfig.cfg", "fps_max 0"}})}},
+       {runsOverridesWarning(kGame + "custom\\mastercomfig-base.vpk",
+                             kGame + "cfg\\overrides\\autoexec.cfg")}},
+      {"a folder that runs the player's overrides",
+       {{"custom\\comfig\\cfg\\autoexec.cfg", runsOverrides}},
+       {runsOverridesWarning(kGame + "custom\\comfig", kGame + "cfg\\overrides\\autoexec.cfg")}},
+      {"a damaged VPK before a folder",
+       {{"custom\\a_broken.vpk", "not a pack at all"},
+        {"custom\\b_pack\\cfg\\autoexec.cfg", "exec x\r\n"}},
+       {"Пакет " + kGame + "custom\\a_broken.vpk пропущен, файл повреждён: в начале файла нет "
+        "подписи пакета VPK.",
+        shadowedWarning(kGame + "custom\\b_pack\\cfg\\autoexec.cfg")}},
   };
   for (const Case& c : cases) {
     FpsRig t;
-    for (const std::string& file : c.files) t.platform.files.addFile(kGame + file, "exec x\r\n");
+    for (const auto& [file, bytes] : c.files) t.platform.files.addFile(kGame + file, bytes);
     t.configSel().choose(2);
     t.dialogs.clear();
     t.dialogs.answer({Answer::Yes});
     t.click("FP_Install");
 
     std::vector expected{question(MessageKind::Warning, kInstallQuestion), info(kInstalled)};
-    if (c.named) expected.push_back(warning(shadowedWarning(*c.named)));
+    for (const std::string& text : c.warnings) expected.push_back(warning(text));
     EXPECT_EQ(t.dialogs.shown(), expected) << c.what;
     EXPECT_EQ(t.autoexec(), "fps_max 500\r\n") << c.what << ": installed all the same";
-    for (const std::string& file : c.files)
-      EXPECT_EQ(t.platform.files.contents(kGame + file), "exec x\r\n") << c.what << ": " << file;
+    for (const auto& [file, bytes] : c.files)
+      EXPECT_EQ(t.platform.files.contents(kGame + file), bytes) << c.what << ": " << file;
   }
 }
 
-TEST_F(FpsTabTest, AnInstallThatFailedSaysNothingOfTheCustomFolder) {
+TEST_F(FpsTabTest, OnTodaysSteamThePacksOfTheLibrarysGameFolderAreLookedInto) {
+  OnTodaysSteam(*this);
+  const std::string game = "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\";
+  platform.files.addFolder(game + "cfg");
+  platform.files.addFile(game + "custom\\binds.vpk",
+                         vpk::testing::VpkBytes({{"cfg/autoexec.cfg", "bind f1 kill\r\n"}}));
+  platform.files.addFile(kGame + "custom\\other\\cfg\\autoexec.cfg", "of another game folder");
+  configSel().choose(2);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), info(kInstalled),
+                         warning(shadowedByPackWarning(game + "custom\\binds.vpk"))}));
+  EXPECT_EQ(platform.files.contents(game + "cfg\\autoexec.cfg"), "fps_max 500\r\n");
+}
+
+TEST_F(FpsTabTest, AnInstallThatFailedSaysNothingOfThePacks) {
   platform.files.addFile(kGame + "custom\\pack\\cfg\\autoexec.cfg", "exec x\r\n");
+  platform.files.addFile(kGame + "custom\\broken.vpk", "not a pack");
   platform.files.deleteFile(kProgram + "pellmarfps.cfg");
   configSel().choose(1);
   dialogs.clear();
@@ -295,14 +348,17 @@ TEST_F(FpsTabTest, AnInstallThatFailedSaysNothingOfTheCustomFolder) {
             (std::vector{question(MessageKind::Warning, kInstallQuestion), error(kInstallFailed)}));
 }
 
-TEST(FindShadowingAutoexec, LooksOnlyUnderTheGameFolderItIsGiven) {
-  platform::MemoryPlatform platform;
-  platform.files.addFile("D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\custom\\p\\cfg\\autoexec.cfg", "");
-  platform.files.addFile(kGame + "custom\\q\\cfg\\autoexec.cfg", "");
-  EXPECT_EQ(FindShadowingAutoexec(platform.files, "D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\"),
-            "D:\\Library\\steamapps\\common\\Team Fortress 2\\tf\\custom\\p\\cfg\\autoexec.cfg");
-  EXPECT_EQ(FindShadowingAutoexec(platform.files, kGame), kGame + "custom\\q\\cfg\\autoexec.cfg");
-  EXPECT_EQ(FindShadowingAutoexec(platform.files, "E:\\nothing\\tf\\"), std::nullopt);
+TEST_F(FpsTabTest, ACustomFolderThatCannotBeListedAfterTheInstallIsAnErrorWithTheSystemsText) {
+  platform.files.addFolder(kGame + "custom");
+  platform.files.failFile(kGame + "custom", platform::file_operation::List);
+  configSel().choose(2);
+  dialogs.clear();
+  dialogs.answer({Answer::Yes});
+  click("FP_Install");
+  EXPECT_EQ(dialogs.shown(),
+            (std::vector{question(MessageKind::Warning, kInstallQuestion), info(kInstalled),
+                         ui::errorBox("Access is denied.")}));
+  EXPECT_EQ(autoexec(), "fps_max 500\r\n");
 }
 
 // --- Removal --------------------------------------------------------------------------------

@@ -244,6 +244,14 @@ std::string MemoryFileSystem::readAll(std::string_view path) {
   return fileForReading(path).content;
 }
 
+std::string MemoryFileSystem::readPart(std::string_view path, std::uint64_t offset,
+                                       std::size_t size) {
+  if (ScheduledFailure(faults_, "readPart", path)) throw FileError(kAccessDenied);
+  const std::string& content = fileForReading(path).content;
+  if (offset >= content.size()) return {};
+  return content.substr(static_cast<std::size_t>(offset), size);
+}
+
 void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
   const bool scheduledFailure = ScheduledFailure(faults_, "writeLines", path);
   auto parts = resolve(path);

@@ -74,6 +74,14 @@ TEST(FaultSchedule, TheChosenOperationFailsAsTheRealOneDoes) {
       {"readLines", [](MemoryPlatform& p) {
          EXPECT_THROW(p.files.readLines("C:\\cfg\\a.cfg"), FileError);
        }},
+      {"readPart", [](MemoryPlatform& p) {
+         try {
+           p.files.readPart("C:\\cfg\\a.cfg", 0, 3);
+           ADD_FAILURE() << "read";
+         } catch (const FileError& e) {
+           EXPECT_STREQ(e.what(), "Access is denied.");
+         }
+       }},
       {"writeAtomically", [](MemoryPlatform& p) {
          try {
            p.files.writeLinesAtomically("C:\\cfg\\a.cfg", {"new"});

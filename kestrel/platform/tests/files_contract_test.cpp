@@ -256,6 +256,39 @@ TEST_F(FilesContract, TextFileFailuresCarryTheSystemsText) {
               ::testing::Not(IsEmpty()));
 }
 
+TEST_F(FilesContract, APartOfAFileIsReadFromItsOffsetAndEndsWhereTheFileEnds) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+  const std::string path = file("pack_dir.vpk", every);
+  struct Case {
+    std::uint64_t offset;
+    std::size_t size;
+    std::string part;
+  };
+  const Case cases[] = {
+      {0, 4, every.substr(0, 4)},
+      {10, 3, "\x0a\x0b\x0c"},  // LF and CR pass as they are
+      {250, 100, every.substr(250)},  // fewer at the end
+      {0, 256, every},
+      {0, std::size_t(1) << 40, every},  // a size no file here has is no reason to fail
+      {255, 1, "\xff"},
+      {256, 1, ""},  // from the end on: nothing
+      {std::uint64_t(1) << 33, 16, ""},  // past 4 GiB
+      {100, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(files.readPart(path, c.offset, c.size), c.part) << c.offset << " + " << c.size;
+  world->holdOpen(path);  // as the game holds its packs
+  EXPECT_EQ(files.readPart(dir + "PACK_DIR.VPK", 1, 2), "\x01\x02");
+}
+
+TEST_F(FilesContract, APartOfWhatIsNoFileIsAnErrorWithThePlatformsText) {
+  const std::string f = folder("custom");
+  for (const std::string& path : {dir + "missing.vpk", dir + "missing\\x.vpk", f, f + "\\"})
+    EXPECT_THAT(fileErrorOf([&] { files.readPart(path, 0, 28); }), ::testing::Not(IsEmpty()))
+        << path;
+}
+
 TEST_F(FilesContract, ReadOnlyHiddenAndSystemFilesAreNotReplaced) {
   if (world->replacesProtectedFiles()) GTEST_SKIP() << "this platform replaces them (Wine)";
   std::string from = file("from.cfg", "new");

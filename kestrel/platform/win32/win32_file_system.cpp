@@ -135,6 +135,36 @@ std::string Win32FileSystem::readAll(std::string_view path) {
   return content;
 }
 
+std::string Win32FileSystem::readPart(std::string_view path, std::uint64_t offset,
+                                      std::size_t size) {
+  // Shared for writing too: a pack the game or Steam holds open is still read.
+  FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throwLastError();
+  LARGE_INTEGER length;
+  if (!GetFileSizeEx(file.get(), &length)) throwLastError();
+  const auto fileSize = static_cast<std::uint64_t>(length.QuadPart);
+  if (offset >= fileSize || size == 0) return {};
+  // What a caller asks for is no measure of what is there: never more than the file holds.
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(size, fileSize - offset));
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(file.get(), at, nullptr, FILE_BEGIN)) throwLastError();
+  std::string part(wanted, '\0');
+  std::size_t done = 0;
+  while (done < wanted) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wanted - done, 1u << 20));
+    DWORD got = 0;
+    if (!ReadFile(file.get(), part.data() + done, chunk, &got, nullptr)) throwLastError();
+    if (got == 0) break;  // the file shrank meanwhile
+    done += got;
+  }
+  part.resize(done);
+  return part;
+}
+
 void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
   FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));

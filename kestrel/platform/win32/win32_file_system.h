@@ -15,6 +15,7 @@ class Win32FileSystem : public FileSystem {
   std::string copyOrDeleteFailure() override { return copyOrDeleteFailure_; }
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
+  std::string readPart(std::string_view path, std::uint64_t offset, std::size_t size) override;
   void writeLines(std::string_view path, const std::vector<std::string>& lines) override;
   void writeLinesAtomically(std::string_view path, const std::vector<std::string>& lines) override;
   void writeAllAtomically(std::string_view path, std::string_view text) override;
