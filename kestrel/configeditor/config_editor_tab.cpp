@@ -24,6 +24,9 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
   editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
                       {std::string(kValueColumn.title), kValueColumn.width});
   selector_ = &controls.get<ui::ComboBox>("CE_CFSelector");
+  fileSource_ = &controls.get<ui::Label>("CE_FileSource");
+  fileSource_->setWordWrap(true);
+  fileSource_->setVisible(false);
   selector_->setItems({configFileNames().begin(), configFileNames().end()});
   selector_->onChange = [this] { CE_CFSelectorChange(); };
 
@@ -39,17 +42,78 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
   }
 }
 
-std::optional<std::string> ConfigEditorTab::configPath() const {
+std::optional<ConfigEditorTab::EditedFile> ConfigEditorTab::editedFile() const {
   const auto game = steam::GameFolderToActOn(platform_.files, dialogs_, session_.steamFolder(),
                                              session_.account());
   if (!game) return std::nullopt;
-  return game->configFolder() + selector_->selectedText();
+  EditedFile file{game->configFolder(), selector_->selectedText(), selector_->selectedText(), {}};
+  // Without a file chosen the path names the folder itself, and nothing in custom\ counts.
+  if (file.name.empty()) return file;
+  file.source = steam::FindConfigSource(platform_.files, game->path, file.name);
+  if (file.source.kind == steam::ConfigSource::Kind::ShadowedRunsOverrides) {
+    file.folder += "overrides\\";
+    file.shownName = "overrides\\" + file.name;
+  }
+  return file;
+}
+
+void ConfigEditorTab::warnOfPacks(const EditedFile& file) {
+  const steam::ConfigSource& source = file.source;
+  if (!source.warnings.empty()) {
+    std::string text;
+    for (const std::string& line : source.warnings) text += (text.empty() ? "" : "\n") + line;
+    ui::tell(dialogs_, MessageKind::Warning, text);
+  }
+  if (source.kind == steam::ConfigSource::Kind::Shadowed)
+    ui::tell(dialogs_, MessageKind::Warning,
+             messages::GameReadsPackWarning(file.name, source.pack->path));
+}
+
+void ConfigEditorTab::showFileSource(const steam::ConfigSource* source) {
+  using Kind = steam::ConfigSource::Kind;
+  ui::Rect grid = editor_->bounds();
+  if (!source || source->kind == Kind::NotShadowed || !source->pack) {
+    if (!fileSource_->visible()) return;
+    fileSource_->setVisible(false);
+    grid.height += kFileSourceRoom;
+    editor_->setBounds(grid);
+    return;
+  }
+  const std::string name = selector_->selectedText();
+  const bool overrides = source->kind == Kind::ShadowedRunsOverrides;
+  const std::string text = overrides ? messages::EditedInOverridesNote(name, source->pack->name)
+                                     : messages::GameReadsPackNote(name, source->pack->name);
+  fileSource_->setText(text);
+  fileSource_->setHint(text);
+  fileSource_->setShowHint(true);
+  // Edited elsewhere is news; edited where the game does not look is a warning.
+  fileSource_->setTextColor(overrides ? std::nullopt : std::optional<ui::Rgb>(ui::colors::Red));
+  if (fileSource_->visible()) return;
+  grid.height -= kFileSourceRoom;
+  editor_->setBounds(grid);
+  fileSource_->setBounds({grid.left, grid.top + grid.height + 2, grid.width, kFileSourceHeight});
+  fileSource_->setVisible(true);
+}
+
+void ConfigEditorTab::showFileSourceQuietly() {
+  std::optional<steam::ConfigSource> source;
+  try {
+    const steam::GameFolder game =
+        steam::FindGameFolder(platform_.files, session_.steamFolder(), session_.account());
+    if (game.found() && !selector_->selectedText().empty())
+      source = steam::FindConfigSource(platform_.files, game.path, selector_->selectedText());
+  } catch (const std::exception&) {
+    // A load or a save says what is wrong; the note just stays away.
+  }
+  showFileSource(source ? &*source : nullptr);
 }
 
 void ConfigEditorTab::CE_LoadClick() {
-  const auto found = configPath();
-  if (!found) return;
-  const std::string& path = *found;
+  const auto file = editedFile();
+  if (!file) return;
+  showFileSource(&file->source);
+  warnOfPacks(*file);
+  const std::string path = file->path();
   if (!platform_.files.fileExists(path)) {
     ui::tell(dialogs_, MessageKind::Warning, messages::FileNotFound(selector_->selectedText()));
     return;
@@ -66,30 +130,37 @@ void ConfigEditorTab::CE_LoadClick() {
 }
 
 void ConfigEditorTab::CE_SaveClick() {
-  const auto path = configPath();
-  if (!path) return;
-  const std::string file = selector_->selectedText();
+  const auto file = editedFile();
+  if (!file) return;
+  showFileSource(&file->source);
+  warnOfPacks(*file);
+  const std::string path = file->path();
   // The user hears before answering what of the old file the save will not carry over.
   const std::size_t unsaved =
-      platform_.files.fileExists(*path) ? CountUnsavedLines(platform_.files.readLines(*path)) : 0;
-  if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file, unsaved))) return;
+      platform_.files.fileExists(path) ? CountUnsavedLines(platform_.files.readLines(path)) : 0;
+  if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file->shownName, unsaved)))
+    return;
   // A backup the user asked for that could not be made stops the save: overwriting now would
-  // lose the very file the user wanted kept.
-  if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file)) &&
-      !backUp(file)) {
-    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file));
+  // lose the very file the user wanted kept. It is of the file about to be overwritten, and
+  // goes back to its folder.
+  if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file->shownName)) &&
+      backups::BackUpFile(platform_, file->folder, file->name) == backups::BackupOutcome::Failed) {
+    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file->shownName));
+    return;
+  }
+  // The pack runs the player's file from cfg\overrides\, which the player may not have yet.
+  if (file->source.kind == steam::ConfigSource::Kind::ShadowedRunsOverrides &&
+      !platform_.files.directoryExists(file->folder) && !platform_.files.createDirectory(file->folder)) {
+    ui::tell(dialogs_, MessageKind::Error, messages::OverridesFolderNotMade(file->folder));
     return;
   }
   // The new content is written beside the file and replaces it only when complete: a save that
   // fails part-way leaves the old file whole.
-  platform_.files.writeLinesAtomically(*path, ConfigFileLines(editor_->rows()));
-}
-
-bool ConfigEditorTab::backUp(const std::string& file) {
-  return backups::BackUpConfigFile(platform_, session_, file) != backups::BackupOutcome::Failed;
+  platform_.files.writeLinesAtomically(path, ConfigFileLines(editor_->rows()));
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {
+  showFileSourceQuietly();
   if (selector_->selectedIndex() != kConfigCfgIndex) return;
   ui::tell(dialogs_, MessageKind::Warning, messages::ConfigCfgWarning(selector_->selectedText()));
 }

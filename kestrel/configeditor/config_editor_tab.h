@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kestrel/platform/platform.h"
+#include "kestrel/steam/config_source.h"
 #include "kestrel/steam/session.h"
 #include "kestrel/ui/controls.h"
 #include "kestrel/ui/dialogs.h"
@@ -35,17 +36,33 @@ class ConfigEditorTab {
   ui::ValueGrid& editor() { return *editor_; }
 
  private:
-  // Game config folder of the current account + the chosen file name; nothing, after a
-  // warning, when the game is in no library.
-  std::optional<std::string> configPath() const;
-  // The backup of `file` the user asked for; false when it could not be made whole.
-  bool backUp(const std::string& file);
+  // The chosen file as load and save act on it.
+  struct EditedFile {
+    std::string folder;     // ending in a backslash
+    std::string name;       // the chosen name
+    std::string shownName;  // in the questions: the name, or overrides\<name>
+    steam::ConfigSource source;
+    std::string path() const { return folder + name; }
+  };
+  // Where the chosen file is edited: in the game config folder of the current account, or in
+  // its overrides\ when a pack in custom\ runs the player's copy from there. Nothing, after a
+  // warning, when the game is in no library. Throws the platform's errors.
+  std::optional<EditedFile> editedFile() const;
+  // What the user hears at load and save of a file a pack decides: the packs that were
+  // skipped as damaged, and a copy of the pack's the game reads in place of the edited file.
+  void warnOfPacks(const EditedFile& file);
+  // The note under the grid: which file is edited and why, while a pack decides it; nothing
+  // (and the grid at its full size) otherwise.
+  void showFileSource(const steam::ConfigSource* source);
+  // The note for the chosen file, worked out without a word to the user: it only informs.
+  void showFileSourceQuietly();
 
   platform::Platform platform_;
   const steam::Session& session_;
   ui::Dialogs& dialogs_;
   ui::ValueGrid* editor_ = nullptr;
   ui::ComboBox* selector_ = nullptr;
+  ui::Label* fileSource_ = nullptr;
 };
 
 }  // namespace kestrel::configeditor

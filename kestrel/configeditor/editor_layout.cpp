@@ -7,6 +7,7 @@ namespace {
 // bottom edge.
 constexpr ui::Anchors kAllEdges{.left = true, .top = true, .right = true, .bottom = true};
 constexpr ui::Anchors kBottom{.left = true, .top = false, .right = false, .bottom = true};
+constexpr ui::Anchors kBottomAcross{.left = true, .top = false, .right = true, .bottom = true};
 }  // namespace
 
 const std::vector<ui::ControlRow>& editorControls() {
@@ -35,6 +36,9 @@ const std::vector<ui::ControlRow>& editorControls() {
       {"CE_Save", Button, "", {333, 333, 137, 25},
        "Сохранить изменения",
        "Сохраняет изменения в выбранном конфиге (если его не существует - создаёт)", true, kBottom},
+      // Shown, in place of the grid's lowest rows, only while a pack in custom\ decides which
+      // copy of the chosen file the game reads.
+      {"CE_FileSource", Label, "", {3, 261, 467, kFileSourceHeight}, "", "", true, kBottomAcross},
   };
   return controls;
 }

@@ -17,6 +17,11 @@ struct EditorColumn {
 inline constexpr EditorColumn kNameColumn{"Переменная", 227};
 inline constexpr EditorColumn kValueColumn{"Значение переменной", 234};
 
+// The height of the note under the grid on which copy of the file the game reads, and the
+// room the grid gives up for it while it shows.
+inline constexpr int kFileSourceHeight = 26;
+inline constexpr int kFileSourceRoom = kFileSourceHeight + 2;
+
 // The files the selector offers, by index; no item is selected at start.
 const std::vector<std::string_view>& configFileNames();
 // The index of "config.cfg", the file the user is warned about.

@@ -208,8 +208,9 @@ ConfigSource FindConfigSource(platform::FileSystem& files, const std::string& ga
         source.warnings.push_back(DamagedPackText(pack, e.reason()));
         continue;
       } catch (const platform::FileError& e) {
-        source.warnings.push_back(UnreadablePackText(pack, e.what()));
-        continue;
+        // What a pack that cannot be read holds is unknown, and so is which copy the game
+        // reads: no answer, rather than one that may send a save to the wrong file.
+        throw platform::FileError(UnreadablePackText(pack, e.what()));
       }
     }
     source.pack = pack;

@@ -55,11 +55,9 @@ struct ConfigSource {
   // Where that copy lies: a folder pack's file by its full path, a VPK's entry as its tree
   // stores it ("cfg/autoexec.cfg").
   std::string packCopy;
-  // One text per pack that was skipped, in mount order: a VPK that is damaged or cannot be
-  // read, named with its full path and what is wrong, for the caller to show. For example
-  // "Пакет C:\...\custom\broken.vpk пропущен, файл повреждён: в начале файла нет подписи
-  // пакета VPK." or "Пакет C:\...\custom\locked.vpk пропущен, файл не удалось прочитать:
-  // Access is denied."
+  // One text per pack that was skipped, in mount order: a VPK that is damaged, named with its
+  // full path and what is wrong, for the caller to show. For example "Пакет
+  // C:\...\custom\broken.vpk пропущен, файл повреждён: в начале файла нет подписи пакета VPK."
   std::vector<std::string> warnings;
 };
 
@@ -68,10 +66,12 @@ struct ConfigSource {
 // that file; a VPK: cfg/<name> in its tree, letter case ignored), and whether that pack runs
 // the player's overrides\<name> (one of its config files under cfg\ names it, see
 // NamesOverride; a multi-part pack's configs lie in its parts and are not read, so it counts
-// as not running it). Packs after that one are not opened. A damaged or unreadable VPK is
-// skipped with a warning; nothing else stops the search. Throws the platform's FileError when
-// custom\ or a folder pack's cfg\ cannot be listed, or one of its config files read, and
-// std::invalid_argument for a name that is not a plain file name.
+// as not running it). Packs after that one are not opened. A damaged VPK (one the game cannot
+// mount either) is skipped with a warning; nothing else stops the search. Throws the
+// platform's FileError when custom\ or a folder pack's cfg\ cannot be listed, or one of its
+// config files read, or a VPK read (its text then names the pack): what such a pack holds is
+// unknown, so no answer is given. Throws std::invalid_argument for a name that is not a plain
+// file name.
 ConfigSource FindConfigSource(platform::FileSystem& files, const std::string& gameFolder,
                               std::string_view name);
 

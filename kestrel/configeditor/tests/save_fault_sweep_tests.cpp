@@ -14,6 +14,7 @@
 #include "kestrel/ui/dispatch.h"
 #include "kestrel/ui/form.h"
 #include "kestrel/ui/headless/scripted_dialogs.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 namespace kestrel::configeditor::testing {
 namespace {
@@ -59,6 +60,16 @@ const Layout kTodayLoginCommon{
       p.files.addFile("C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\autoexec.cfg", "other\r\n");
     }};
 
+// A config pack in custom\ that runs the player's cfg\overrides\autoexec.cfg, which does not
+// exist yet: the save makes the folder and writes there, never cfg\autoexec.cfg.
+const Layout kTodayWithPack{
+    "today's layout, a pack running the overrides", "alice_tf",
+    "D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\", [](MemoryPlatform& p) {
+      kToday.build(p);
+      p.files.addFile("D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\custom\\preset.vpk",
+                      vpk::testing::VpkBytes({{"cfg/autoexec.cfg", "exec overrides/autoexec.cfg\r\n"}}));
+    }};
+
 TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
   struct Case {
     const Layout& layout;
@@ -79,6 +90,8 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
        {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
       {kToday, "without backup", Answer::No, false,
        {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg"}},
+      {kTodayWithPack, "with the first backup", Answer::Yes, false,
+       {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\overrides\\", "C:\\Kestrel\\BackUps\\"}},
       {kTodayLoginCommon, "with the first backup", Answer::Yes, false,
        {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\autoexec.cfg", "C:\\Kestrel\\BackUps\\"}},
   };

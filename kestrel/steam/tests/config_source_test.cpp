@@ -375,11 +375,9 @@ TEST_F(ConfigSourceTest, ADamagedVpkIsSkippedWithAWarningAndTheSearchGoesOn) {
                           "(38 байт) выходит за конец файла."));
 }
 
-TEST_F(ConfigSourceTest, AVpkWhoseConfigIsCutShortOrThatCannotBeReadIsSkippedToo) {
+TEST_F(ConfigSourceTest, AVpkWhoseConfigIsCutShortIsSkippedToo) {
   const std::string whole = VpkBytes({{"cfg/autoexec.cfg", "exec overrides/autoexec\r\n"}});
   p.files.addFile(kCustom + "a_cut.vpk", whole.substr(0, whole.size() - 2));
-  vpkPack("b_locked.vpk", {{"cfg/autoexec.cfg", kPlain}});
-  p.files.failFile(kCustom + "b_locked.vpk", platform::file_operation::Read);
   folderFile("c_folder\\cfg\\autoexec.cfg");
 
   const ConfigSource s = find();
@@ -387,9 +385,22 @@ TEST_F(ConfigSourceTest, AVpkWhoseConfigIsCutShortOrThatCannotBeReadIsSkippedToo
   EXPECT_EQ(s.pack->name, "c_folder");
   EXPECT_THAT(s.warnings,
               ElementsAre("Пакет " + kCustom + "a_cut.vpk пропущен, файл повреждён: данные файла "
-                          "cfg/autoexec.cfg выходят за конец файла.",
-                          "Пакет " + kCustom + "b_locked.vpk пропущен, файл не удалось прочитать: "
-                          "Access is denied."));
+                          "cfg/autoexec.cfg выходят за конец файла."));
+}
+
+// A pack that cannot be read may well hold the file: which copy the game reads is unknown,
+// and the error names the pack.
+TEST_F(ConfigSourceTest, AVpkThatCannotBeReadGivesNoAnswerButAnErrorNamingIt) {
+  vpkPack("b_locked.vpk", {{"cfg/autoexec.cfg", kPlain}});
+  p.files.failFile(kCustom + "b_locked.vpk", platform::file_operation::Read);
+  folderFile("c_folder\\cfg\\autoexec.cfg");
+  try {
+    find();
+    ADD_FAILURE() << "an answer";
+  } catch (const platform::FileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Пакет " + kCustom + "b_locked.vpk пропущен, файл не удалось прочитать: Access is denied.");
+  }
 }
 
 TEST_F(ConfigSourceTest, AFolderPacksConfigThatCannotBeReadIsThePlatformsError) {
