@@ -3,6 +3,7 @@
 //
 //   kestrel_scene <graphics | troubleshooting | about | close-question | empty-settings |
 //                  cyrillic-path | config-editor | config-editor-large | config-editor-save |
+//                  config-editor-pack | config-editor-pack-shadowed |
 //                  fps-configs | fps-configs-shadowed | backups | backups-removal-refused |
 //                  repair-registry | repair-incomplete | cache-unlisted |
 //                  cache-steam-not-found>
@@ -21,6 +22,7 @@
 #include "kestrel/e2e/win32/driver/registry_fixture.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/e2e/win32/driver/window_query.h"
+#include "kestrel/vpk/tests/vpk_writer.h"
 
 using namespace kestrel::e2e;
 
@@ -348,6 +350,51 @@ bool configEditor(int grow, bool save = false) {
   return shown;
 }
 
+// The editor on a file a pack in custom\ decides: one that runs the player's overrides\ (the
+// note says which file is edited), or a folder pack read in place of the file (the note warns).
+bool configEditorPack(bool runsOverrides) {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  const std::wstring tf = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf";
+  CreateDirectoryW((kSteam + L"\\steamapps\\bob\\team fortress 2").c_str(), nullptr);
+  CreateDirectoryW(tf.c_str(), nullptr);
+  for (const wchar_t* part : {L"\\cfg", L"\\cfg\\overrides", L"\\custom"})
+    CreateDirectoryW((tf + part).c_str(), nullptr);
+  // A scene's Steam folder outlives it: the other scene's pack goes.
+  DeleteFileW((tf + L"\\custom\\fps-pack-base.vpk").c_str());
+  DeleteFileW((tf + L"\\custom\\my hud\\cfg\\autoexec.cfg").c_str());
+  if (runsOverrides) {
+    writeFile(tf + L"\\custom\\fps-pack-base.vpk",
+              kestrel::vpk::testing::VpkBytes(
+                  {{"cfg/autoexec.cfg", "exec comfig/comfig.cfg\r\nexec overrides/autoexec.cfg\r\n"}}));
+    writeFile(tf + L"\\cfg\\overrides\\autoexec.cfg",
+              "fps_max 144\r\nviewmodel_fov 90\r\ncl_showfps 2\r\n");
+  } else {
+    CreateDirectoryW((tf + L"\\custom\\my hud").c_str(), nullptr);
+    CreateDirectoryW((tf + L"\\custom\\my hud\\cfg").c_str(), nullptr);
+    writeFile(tf + L"\\custom\\my hud\\cfg\\autoexec.cfg", "hud_reloadscheme\r\n");
+  }
+  writeFile(tf + L"\\cfg\\autoexec.cfg", "fps_max 60\r\n");
+
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 1);
+  HWND grid = shown ? app.control(L"CE_CFGEditor") : nullptr;
+  if (grid) {
+    choose(app.control(L"CE_CFSelector"), 0);
+    click(app.control(L"CE_Load"));
+    // The warning that the pack's copy is read, when it is, then the question.
+    for (int dialogs = runsOverrides ? 1 : 2; shown && dialogs > 0; --dialogs) {
+      MessageDialog dialog = app.waitForDialog();
+      shown = dialog && answer(dialog, dialog.buttons.size() > 1 ? L"Yes" : L"OK");
+    }
+    shown = shown && waitUntil([&] { return gridRowCount(grid) == (runsOverrides ? 3 : 1); });
+  }
+  shown = shown && painted(main);
+  app.process().release();
+  return shown;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -363,6 +410,8 @@ int wmain(int argc, wchar_t** argv) {
       {L"config-editor", [] { return configEditor(0); }},
       {L"config-editor-large", [] { return configEditor(110); }},
       {L"config-editor-save", [] { return configEditor(0, true); }},
+      {L"config-editor-pack", [] { return configEditorPack(true); }},
+      {L"config-editor-pack-shadowed", [] { return configEditorPack(false); }},
       {L"fps-configs", [] { return fpsConfigs(false); }},
       {L"fps-configs-shadowed", [] { return fpsConfigs(true); }},
       {L"backups", [] { return backups(); }},
@@ -376,7 +425,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <graphics|troubleshooting|about|close-question|"
                  "empty-settings|cyrillic-path|config-editor|config-editor-large|"
-                 "config-editor-save|fps-configs|fps-configs-shadowed|backups|"
+                 "config-editor-save|config-editor-pack|config-editor-pack-shadowed|"
+                 "fps-configs|fps-configs-shadowed|backups|"
                  "backups-removal-refused|repair-registry|repair-incomplete|cache-unlisted|"
                  "cache-steam-not-found>\n");
     return 2;

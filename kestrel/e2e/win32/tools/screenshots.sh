@@ -42,7 +42,8 @@ mkdir -p "$out"
 
 [ ${#scenes[@]} -gt 0 ] || scenes=(graphics troubleshooting about close-question empty-settings
                                    cyrillic-path config-editor config-editor-large
-                                   config-editor-save fps-configs fps-configs-shadowed backups
+                                   config-editor-save config-editor-pack config-editor-pack-shadowed
+                                   fps-configs fps-configs-shadowed backups
                                    backups-removal-refused repair-registry repair-incomplete
                                    cache-unlisted cache-steam-not-found)
 # A scene comes up in a few seconds; on a busy machine the first program after a fresh server
