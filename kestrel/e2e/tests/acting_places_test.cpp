@@ -13,17 +13,6 @@ namespace {
 
 const std::wstring kGame = L"steamapps\\common\\Team Fortress 2\\tf\\";
 
-// A folder as libraryfolders.vdf writes it: no trailing backslash, backslashes escaped.
-std::string vdfPath(std::wstring folder) {
-  folder.pop_back();
-  std::string escaped;
-  for (char c : utf8(folder)) {
-    if (c == '\\') escaped += '\\';
-    escaped += c;
-  }
-  return escaped;
-}
-
 std::string libraryBlock(const char* number, const ScratchFolder& library, bool countsTheGame) {
   return std::string("\t\"") + number + "\"\n\t{\n\t\t\"path\"\t\t\"" + vdfPath(library.path()) +
          "\"\n\t\t\"apps\"\n\t\t{\n" + (countsTheGame ? "\t\t\t\"440\"\t\t\"31427262468\"\n" : "") +

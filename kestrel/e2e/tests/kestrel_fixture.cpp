@@ -7,6 +7,16 @@ namespace kestrel::e2e {
 
 std::wstring steamStubExecutable() { return windowsPathOf(STEAM_STUB_EXE); }
 
+std::string vdfPath(std::wstring folder) {
+  folder.pop_back();
+  std::string escaped;
+  for (char c : utf8(folder)) {
+    if (c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 void KestrelTest::SetUp() { clearValveKeys(); }
 
 void KestrelTest::TearDown() {

@@ -51,6 +51,9 @@ class KestrelTest : public ::testing::Test {
   std::unique_ptr<KestrelApp> app_;
 };
 
+// A folder as libraryfolders.vdf writes it: no trailing backslash, backslashes escaped.
+std::string vdfPath(std::wstring folder);
+
 // Readable failure output for the wide texts the driver reads.
 inline std::string show(const std::wstring& text) { return utf8(text); }
 
