@@ -12,6 +12,8 @@ namespace {
 
 // The game refuses to exec a larger file, so a larger one runs nothing.
 constexpr std::size_t kMaxConfigSize = 1u << 20;
+// A pack's configs are read at once where they lie within this many bytes of each other.
+constexpr std::size_t kMaxConfigSpan = 8u << 20;
 // Folders under a pack's cfg\ deeper than this are not looked into (a link may loop).
 constexpr int kMaxFolderDepth = 8;
 
@@ -94,22 +96,16 @@ std::string UnreadablePackText(const CustomPack& pack, const std::string& system
   return "Пакет " + pack.path + " пропущен, файл не удалось прочитать: " + systemText;
 }
 
-// A VPK's configs under cfg/, its own copy of the file first, as far as they lie in the pack
-// file itself.
+// A VPK's configs under cfg/, as far as they lie in the pack file itself, read together.
 bool VpkRunsOverride(platform::FileSystem& files, const CustomPack& pack,
-                     const vpk::Directory& directory, const vpk::Entry& copy,
-                     std::string_view name) {
-  auto runs = [&](const vpk::Entry& entry) {
-    const auto text = vpk::ReadInPackFile(files, pack.path, directory, entry, kMaxConfigSize);
-    return text && NamesOverride(*text, name);
-  };
-  if (runs(copy)) return true;
-  for (const vpk::Entry& entry : directory.entries) {
-    if (&entry == &copy || !StartsWithFolded(entry.path, 0, "cfg/") ||
-        !EndsWithFolded(entry.path, ".cfg"))
-      continue;
-    if (runs(entry)) return true;
-  }
+                     const vpk::Directory& directory, std::string_view name) {
+  std::vector<const vpk::Entry*> configs;
+  for (const vpk::Entry& entry : directory.entries)
+    if (StartsWithFolded(entry.path, 0, "cfg/") && EndsWithFolded(entry.path, ".cfg"))
+      configs.push_back(&entry);
+  for (const auto& text : vpk::ReadInPackFiles(files, pack.path, directory, configs,
+                                               kMaxConfigSize, kMaxConfigSpan))
+    if (text && NamesOverride(*text, name)) return true;
   return false;
 }
 
@@ -202,7 +198,7 @@ ConfigSource FindConfigSource(platform::FileSystem& files, const std::string& ga
         const vpk::Directory directory = vpk::ReadDirectory(files, pack.path);
         const vpk::Entry* copy = directory.find("cfg/" + std::string(name));
         if (!copy) continue;
-        runs = VpkRunsOverride(files, pack, directory, *copy, name);
+        runs = VpkRunsOverride(files, pack, directory, name);
         source.packCopy = copy->path;
       } catch (const vpk::FormatError& e) {
         source.warnings.push_back(DamagedPackText(pack, e.reason()));
