@@ -3,11 +3,13 @@
 // more entries than the tree has room for, data inside a version 2 pack's data section);
 // reading through the file system's ranged reads agrees with reading the bytes at once; the
 // bytes of each file kept in the pack are exactly its preload bytes and its range after the
-// tree, or a FormatError exactly when that range runs past the end; find() finds each path.
+// tree, or a FormatError exactly when that range runs past the end, read alone or together
+// with the others; find() finds each path.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "kestrel/platform/memory/memory_file_system.h"
@@ -62,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parsed) return 0;
 
   const Directory& d = *parsed;
+  // Each entry read on its own, and the first that runs past the end.
+  std::vector<const Entry*> checked;
+  std::vector<std::optional<std::string>> alone;
+  std::string firstCutShort;
   FUZZ_REQUIRE((d.version == 1 && d.headerSize == 12 && !d.dataSize) ||
                (d.version == 2 && d.headerSize == 28 && d.dataSize));
   FUZZ_REQUIRE(d.dataOffset() <= bytes.size());
@@ -81,9 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool cutShort = false;
     try {
       contents = kestrel::vpk::ReadInPackFile(files, kPath, d, e, kMaxRead);
-    } catch (const FormatError&) {
+    } catch (const FormatError& error) {
       cutShort = true;
+      if (firstCutShort.empty()) firstCutShort = error.what();
     }
+    checked.push_back(&e);
+    alone.push_back(contents);
     if (!e.inPackFile() || e.size() > kMaxRead) {
       FUZZ_REQUIRE(!contents && !cutShort);
       continue;
@@ -95,6 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string expected = bytes.substr(static_cast<std::size_t>(e.preloadOffset), e.preloadSize);
     if (e.length > 0) expected += bytes.substr(static_cast<std::size_t>(restAt), e.length);
     FUZZ_REQUIRE(contents == expected);
+  }
+  // Read together, in reads of the spans they lie in or one by one, they come out the same.
+  for (std::size_t maxSpan : {std::size_t(0), std::size_t(64), kMaxRead}) {
+    try {
+      const auto together = kestrel::vpk::ReadInPackFiles(files, kPath, d, checked, kMaxRead, maxSpan);
+      FUZZ_REQUIRE(firstCutShort.empty() && together == alone);
+    } catch (const FormatError& e) {
+      FUZZ_REQUIRE(firstCutShort == e.what());
+    }
   }
   return 0;
 }

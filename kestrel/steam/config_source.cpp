@@ -1,6 +1,7 @@
 #include "kestrel/steam/config_source.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 
@@ -12,6 +13,9 @@ namespace {
 
 // The game refuses to exec a larger file, so a larger one runs nothing.
 constexpr std::size_t kMaxConfigSize = 1u << 20;
+// A pack's configs are read at once where they lie within this many bytes of each other, and
+// no more bytes of them than this are held at once.
+constexpr std::size_t kMaxConfigSpan = 8u << 20;
 // Folders under a pack's cfg\ deeper than this are not looked into (a link may loop).
 constexpr int kMaxFolderDepth = 8;
 
@@ -24,7 +28,7 @@ std::string Lowered(std::string_view text) {
 }
 
 bool StartsWithFolded(std::string_view text, std::size_t at, std::string_view lowerWord) {
-  if (text.size() - at < lowerWord.size()) return false;
+  if (at > text.size() || text.size() - at < lowerWord.size()) return false;
   for (std::size_t i = 0; i < lowerWord.size(); ++i)
     if (Lower(text[at + i]) != lowerWord[i]) return false;
   return true;
@@ -94,23 +98,29 @@ std::string UnreadablePackText(const CustomPack& pack, const std::string& system
   return "Пакет " + pack.path + " пропущен, файл не удалось прочитать: " + systemText;
 }
 
-// A VPK's configs under cfg/, its own copy of the file first, as far as they lie in the pack
-// file itself.
+// A VPK's configs under cfg/, as far as they lie in the pack file itself, read together a
+// batch at a time: however many entries a tree claims, no more is held at once.
 bool VpkRunsOverride(platform::FileSystem& files, const CustomPack& pack,
-                     const vpk::Directory& directory, const vpk::Entry& copy,
-                     std::string_view name) {
-  auto runs = [&](const vpk::Entry& entry) {
-    const auto text = vpk::ReadInPackFile(files, pack.path, directory, entry, kMaxConfigSize);
-    return text && NamesOverride(*text, name);
+                     const vpk::Directory& directory, std::string_view name) {
+  std::vector<const vpk::Entry*> batch;
+  std::uint64_t batchSize = 0;
+  auto batchRuns = [&] {
+    bool runs = false;
+    for (const auto& text : vpk::ReadInPackFiles(files, pack.path, directory, batch,
+                                                 kMaxConfigSize, kMaxConfigSpan))
+      runs = runs || (text && NamesOverride(*text, name));
+    batch.clear();
+    batchSize = 0;
+    return runs;
   };
-  if (runs(copy)) return true;
   for (const vpk::Entry& entry : directory.entries) {
-    if (&entry == &copy || !StartsWithFolded(entry.path, 0, "cfg/") ||
-        !EndsWithFolded(entry.path, ".cfg"))
-      continue;
-    if (runs(entry)) return true;
+    if (!StartsWithFolded(entry.path, 0, "cfg/") || !EndsWithFolded(entry.path, ".cfg")) continue;
+    const std::uint64_t size = entry.size() <= kMaxConfigSize ? entry.size() : 0;  // not read
+    if (!batch.empty() && batchSize + size > kMaxConfigSpan && batchRuns()) return true;
+    batch.push_back(&entry);
+    batchSize += size;
   }
-  return false;
+  return !batch.empty() && batchRuns();
 }
 
 bool FolderRunsOverride(platform::FileSystem& files, const std::string& folder,
@@ -202,7 +212,7 @@ ConfigSource FindConfigSource(platform::FileSystem& files, const std::string& ga
         const vpk::Directory directory = vpk::ReadDirectory(files, pack.path);
         const vpk::Entry* copy = directory.find("cfg/" + std::string(name));
         if (!copy) continue;
-        runs = VpkRunsOverride(files, pack, directory, *copy, name);
+        runs = VpkRunsOverride(files, pack, directory, name);
         source.packCopy = copy->path;
       } catch (const vpk::FormatError& e) {
         source.warnings.push_back(DamagedPackText(pack, e.reason()));

@@ -1,6 +1,7 @@
 #include "kestrel/vpk/vpk.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kestrel::vpk {
 
@@ -164,22 +165,64 @@ Directory ReadDirectory(platform::FileSystem& files, const std::string& path) {
 std::optional<std::string> ReadInPackFile(platform::FileSystem& files, const std::string& path,
                                           const Directory& directory, const Entry& entry,
                                           std::size_t maxSize) {
-  if (!entry.inPackFile() || entry.size() > maxSize) return std::nullopt;
-  auto cutShort = [&] {
-    return FormatError(path, "данные файла " + Shown(entry.path) + " выходят за конец файла");
+  return ReadInPackFiles(files, path, directory, {&entry}, maxSize, 0).front();
+}
+
+std::vector<std::optional<std::string>> ReadInPackFiles(platform::FileSystem& files,
+                                                        const std::string& path,
+                                                        const Directory& directory,
+                                                        const std::vector<const Entry*>& entries,
+                                                        std::size_t maxSize, std::size_t maxSpan) {
+  auto wanted = [&](const Entry& e) { return e.inPackFile() && e.size() <= maxSize; };
+  // One range of the file read at once: [begin, end) of what the entries need there.
+  struct Span {
+    std::uint64_t begin = UINT64_MAX, end = 0;
+    std::string bytes;
+    bool read = false;
+    void cover(std::uint64_t at, std::uint64_t size) {
+      if (size == 0) return;
+      begin = std::min(begin, at);
+      end = std::max(end, at + size);
+    }
+  } preload, rest;
+  for (const Entry* e : entries) {
+    if (!wanted(*e)) continue;
+    preload.cover(e->preloadOffset, e->preloadSize);
+    rest.cover(directory.dataOffset() + e->offset, e->length);
+  }
+  for (Span* span : {&preload, &rest}) {
+    if (span->end > span->begin && span->end - span->begin <= maxSpan) {
+      span->bytes = files.readPart(path, span->begin, span->end - span->begin);
+      span->read = true;
+    }
+  }
+  // The bytes at [at, at + size) from the span when it was read, else read on their own; fewer
+  // where the file ends.
+  auto bytesAt = [&](const Span& span, std::uint64_t at, std::size_t size) {
+    if (size == 0) return std::string();
+    if (!span.read) return files.readPart(path, at, size);
+    const std::uint64_t from = at - span.begin;
+    if (from >= span.bytes.size()) return std::string();
+    return span.bytes.substr(static_cast<std::size_t>(from), size);
   };
-  std::string bytes;
-  if (entry.preloadSize > 0) {
-    bytes = files.readPart(path, entry.preloadOffset, entry.preloadSize);
-    if (bytes.size() < entry.preloadSize) throw cutShort();
+  std::vector<std::optional<std::string>> contents;
+  for (const Entry* e : entries) {
+    if (!wanted(*e)) {
+      contents.emplace_back();
+      continue;
+    }
+    std::string bytes = bytesAt(preload, e->preloadOffset, e->preloadSize);
+    bool whole = bytes.size() == e->preloadSize;
+    if (e->length > 0) {
+      const std::string after = bytesAt(rest, directory.dataOffset() + e->offset, e->length);
+      whole = whole && after.size() == e->length;
+      bytes += after;
+    }
+    if (!whole)
+      throw FormatError(path, "данные файла " + Shown(e->path) + " выходят за конец файла");
+    contents.push_back(std::move(bytes));
   }
-  if (entry.length > 0) {
-    const std::string rest =
-        files.readPart(path, directory.dataOffset() + entry.offset, entry.length);
-    if (rest.size() < entry.length) throw cutShort();
-    bytes += rest;
-  }
-  return bytes;
+  return contents;
 }
 
 }  // namespace kestrel::vpk

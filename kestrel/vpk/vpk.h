@@ -91,4 +91,16 @@ std::optional<std::string> ReadInPackFile(platform::FileSystem& files, const std
                                           const Directory& directory, const Entry& entry,
                                           std::size_t maxSize);
 
+// ReadInPackFile for several entries of `directory` at once, in the order given, each nothing
+// where ReadInPackFile gives nothing: the preload bytes of all of them in one ranged read, and
+// their bytes after the tree in another, where each of those spans is at most `maxSpan` bytes
+// (else one read per entry), so a pack's configs cost two reads and not one each. Throws
+// FormatError for the first of them whose bytes run past the end of the file, and the
+// platform's FileError when the file cannot be read.
+std::vector<std::optional<std::string>> ReadInPackFiles(platform::FileSystem& files,
+                                                        const std::string& path,
+                                                        const Directory& directory,
+                                                        const std::vector<const Entry*>& entries,
+                                                        std::size_t maxSize, std::size_t maxSpan);
+
 }  // namespace kestrel::vpk

@@ -301,6 +301,15 @@ TEST_F(ConfigSourceTest, WhetherAPackRunsTheOverridesIsReadFromAnyOfItsConfigs) 
          t.vpkPack("cfgpack.vpk", {{"cfg/scout.cfg", kPlain}, {"scripts/x.cfg", "exec overrides/scout"}});
        },
        Kind::Shadowed},
+      {"a VPK whose configs come to more than is read at once, the last one running them",
+       [](Rig& t) {
+         std::vector<PackFile> files = {{"cfg/scout.cfg", kPlain}};
+         for (int i = 0; i < 10; ++i)
+           files.push_back({"cfg/big" + std::to_string(i) + ".cfg", std::string(1 << 20, ' ')});
+         files.push_back({"cfg/last.cfg", "exec overrides/scout\r\n"});
+         t.vpkPack("cfgpack.vpk", files);
+       },
+       Kind::ShadowedRunsOverrides},
       {"a VPK whose config naming them is larger than the game runs",
        [](Rig& t) {
          t.vpkPack("cfgpack.vpk", {{"cfg/scout.cfg", "exec overrides/scout\r\n" +

@@ -193,6 +193,42 @@ TEST(VpkDirectory, OnlyTheHeaderAndTheTreeAreReadNotTheData) {
   }
 }
 
+TEST(VpkDirectory, SeveralFilesAreReadTogetherInAReadForThePreloadsAndOneForTheRest) {
+  const std::vector<PackFile> files = {
+      {"cfg/autoexec.cfg", "exec overrides/autoexec\r\n"},
+      {"cfg/a.cfg", "alias a", Kept::Preload},
+      {"cfg/huge.cfg", std::string(100000, 'w')},  // over the size asked for
+      {"cfg/scout.cfg", "exec overrides/scout\r\n"},
+      {"cfg/b.cfg", "alias b", Kept::Preload},
+      {"cfg/part.cfg", "in a part", Kept::InPart},
+  };
+  RecordingFiles fs;
+  fs.addFile(kPack, VpkBytes(files));
+  const Directory d = ReadDirectory(fs, kPack);
+  const std::vector<const Entry*> wanted = {d.find("cfg/scout.cfg"), d.find("cfg/part.cfg"),
+                                            d.find("cfg/a.cfg"), d.find("cfg/huge.cfg"),
+                                            d.find("cfg/autoexec.cfg"), d.find("cfg/b.cfg")};
+  const std::vector<std::optional<std::string>> expected = {
+      "exec overrides/scout\r\n", std::nullopt, "alias a", std::nullopt,
+      "exec overrides/autoexec\r\n", "alias b"};
+  struct Case {
+    std::size_t maxSpan;
+    std::size_t reads;
+  };
+  // After the tree the large file lies between the two configs: they are within 200000 bytes
+  // of each other, not 1000; the preload bytes lie close together in the tree.
+  for (const Case& c : {Case{200000, 2}, Case{1000, 3}}) {
+    fs.reads.clear();
+    EXPECT_EQ(ReadInPackFiles(fs, kPack, d, wanted, 1000, c.maxSpan), expected) << c.maxSpan;
+    EXPECT_EQ(fs.reads.size(), c.reads) << c.maxSpan;
+  }
+  fs.reads.clear();
+  EXPECT_EQ(ReadInPackFiles(fs, kPack, d, {d.find("cfg/part.cfg"), d.find("cfg/huge.cfg")}, 1000,
+                            200000),
+            (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
+  EXPECT_TRUE(fs.reads.empty()) << "nothing to read, nothing read";
+}
+
 // --- Damaged and truncated files ------------------------------------------------------------
 
 TEST(VpkDirectory, ADamagedFileIsAnErrorNamingTheFileAndWhatIsWrong) {
@@ -272,6 +308,18 @@ TEST(VpkDirectory, BytesAfterTheTreeThatTheFileNoLongerHoldsAreAnError) {
     EXPECT_STREQ(e.what(),
                  "Файл C:\\tf\\custom\\pack.vpk повреждён: данные файла cfg/autoexec.cfg выходят "
                  "за конец файла.");
+  }
+  // Read together with others, and on their own.
+  const std::string two = VpkBytes({{"cfg/a.cfg", "alias a"}, {"cfg/b.cfg", "alias b"}});
+  p.files.addFile(kPack, two.substr(0, two.size() - 1));
+  const Directory d2 = ReadDirectory(p.files, kPack);
+  for (std::size_t maxSpan : {0, 1000}) {
+    try {
+      ReadInPackFiles(p.files, kPack, d2, {&d2.entries[0], &d2.entries[1]}, 100, maxSpan);
+      ADD_FAILURE() << "read";
+    } catch (const FormatError& e) {
+      EXPECT_EQ(e.reason(), "данные файла cfg/b.cfg выходят за конец файла") << maxSpan;
+    }
   }
 }
 

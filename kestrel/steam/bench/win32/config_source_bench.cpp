@@ -84,6 +84,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::string game = root + "tf\\";
   const std::string custom = game + "custom\\";
   Clear(files, root);
+  files.createDirectory(root);
   MakeFolders(files, root, "tf\\cfg\\overrides");
   MakeFolders(files, root, "tf\\custom");
 
