@@ -298,7 +298,8 @@ TEST_F(ConfigSourceTest, WhetherAPackRunsTheOverridesIsReadFromAnyOfItsConfigs) 
        Kind::ShadowedRunsOverrides},
       {"a VPK whose only mention is outside cfg/",
        [](Rig& t) {
-         t.vpkPack("cfgpack.vpk", {{"cfg/scout.cfg", kPlain}, {"scripts/x.cfg", "exec overrides/scout"}});
+         t.vpkPack("cfgpack.vpk",
+                   {{"cfg/scout.cfg", kPlain}, {"scripts/x.cfg", "exec overrides/scout"}});
        },
        Kind::Shadowed},
       {"a VPK whose configs come to more than is read at once, the last one running them",
