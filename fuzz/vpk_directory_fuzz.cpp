@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Read together, in reads of the spans they lie in or one by one, they come out the same.
   for (std::size_t maxSpan : {std::size_t(0), std::size_t(64), kMaxRead}) {
     try {
-      const auto together = kestrel::vpk::ReadInPackFiles(files, kPath, d, checked, kMaxRead, maxSpan);
+      const auto together =
+          kestrel::vpk::ReadInPackFiles(files, kPath, d, checked, kMaxRead, maxSpan);
       FUZZ_REQUIRE(firstCutShort.empty() && together == alone);
     } catch (const FormatError& e) {
       FUZZ_REQUIRE(firstCutShort == e.what());

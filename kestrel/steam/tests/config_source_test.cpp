@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "kestrel/platform/memory/memory_platform.h"
 #include "kestrel/steam/config_source.h"
 #include "kestrel/vpk/tests/sample_packs.h"
 #include "kestrel/vpk/tests/vpk_writer.h"
+#include "kestrel/vpk/vpk.h"
 
 namespace kestrel::steam {
 namespace {
@@ -257,6 +261,32 @@ TEST_F(ConfigSourceTest, APackShapedAsTheWidelyUsedConfigPackRunsTheOverridesOfE
   EXPECT_EQ(find("config.cfg").fileToActOn, kCfg + "config.cfg");
 }
 
+// The real pack the fixture above is shaped after is not in the repository (its licence is not
+// ours to decide): given its path in KESTREL_REAL_CONFIG_PACK, it is read as players install it.
+TEST_F(ConfigSourceTest, TheRealConfigPackWhenGivenReadsAsItsShapeSays) {
+  const char* real = std::getenv("KESTREL_REAL_CONFIG_PACK");
+  if (!real || !*real) GTEST_SKIP() << "KESTREL_REAL_CONFIG_PACK names no pack file";
+  std::ifstream in(real, std::ios::binary);
+  ASSERT_TRUE(in) << real;
+  p.files.addFile(kCustom + "mastercomfig-medium-low-preset.vpk",
+                  std::string(std::istreambuf_iterator<char>(in), {}));
+
+  const vpk::Directory d =
+      vpk::ReadDirectory(p.files, kCustom + "mastercomfig-medium-low-preset.vpk");
+  std::vector<std::string> paths;
+  for (const vpk::Entry& e : d.entries) paths.push_back(e.path);
+  EXPECT_EQ(d.version, 2u);
+  EXPECT_EQ(paths, vpk::testing::kPresetPackPaths);
+  std::vector<std::string> names = {"autoexec.cfg", "listenserver.cfg"};
+  for (const std::string& c : vpk::testing::kClasses) names.push_back(c + ".cfg");
+  for (const std::string& name : names) {
+    const ConfigSource s = find(name);
+    EXPECT_EQ(s.kind, Kind::ShadowedRunsOverrides) << name;
+    EXPECT_EQ(s.fileToActOn, kCfg + "overrides\\" + name) << name;
+  }
+  EXPECT_EQ(find("config.cfg").kind, Kind::NotShadowed);
+}
+
 TEST_F(ConfigSourceTest, WhetherAPackRunsTheOverridesIsReadFromAnyOfItsConfigs) {
   struct Case {
     const char* what;
@@ -298,7 +328,8 @@ TEST_F(ConfigSourceTest, WhetherAPackRunsTheOverridesIsReadFromAnyOfItsConfigs) 
        Kind::ShadowedRunsOverrides},
       {"a VPK whose only mention is outside cfg/",
        [](Rig& t) {
-         t.vpkPack("cfgpack.vpk", {{"cfg/scout.cfg", kPlain}, {"scripts/x.cfg", "exec overrides/scout"}});
+         t.vpkPack("cfgpack.vpk",
+                   {{"cfg/scout.cfg", kPlain}, {"scripts/x.cfg", "exec overrides/scout"}});
        },
        Kind::Shadowed},
       {"a VPK whose configs come to more than is read at once, the last one running them",

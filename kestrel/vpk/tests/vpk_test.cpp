@@ -168,7 +168,8 @@ TEST(VpkDirectory, OnlyTheHeaderAndTheTreeAreReadNotTheData) {
   // Four megabytes after a tree of 104 bytes; and a tree of about 100 KB.
   std::vector<PackFile> manyFiles;
   for (int i = 0; i < 2500; ++i)
-    manyFiles.push_back({"materials/models/player/items/texture" + std::to_string(i) + ".vtf", "x"});
+    manyFiles.push_back(
+        {"materials/models/player/items/texture" + std::to_string(i) + ".vtf", "x"});
   manyFiles.push_back({"cfg/autoexec.cfg", std::string(4 << 20, 'd')});
   const Case cases[] = {
       {"a small tree",

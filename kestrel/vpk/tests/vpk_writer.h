@@ -105,7 +105,8 @@ inline std::string VpkBytes(const std::vector<PackFile>& files, std::uint32_t ve
         tree += s.name + '\0';
         switch (s.file->kept) {
           case Kept::AfterTree:
-            tree += Fields(Crc32(bytes), 0, 0x7FFF, static_cast<std::uint32_t>(data.size()), length);
+            tree += Fields(Crc32(bytes), 0, 0x7FFF, static_cast<std::uint32_t>(data.size()),
+                           length);
             data += bytes;
             break;
           case Kept::Preload:

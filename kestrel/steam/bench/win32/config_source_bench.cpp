@@ -120,7 +120,8 @@ int wmain(int argc, wchar_t** argv) {
     both.push_back(a + s);
     for (const steam::ConfigSource* answer : {&autoexec, &scout})
       right = right && answer->kind == steam::ConfigSource::Kind::ShadowedRunsOverrides &&
-              answer->pack && answer->pack->name == "zz_config_pack.vpk" && answer->warnings.empty();
+              answer->pack && answer->pack->name == "zz_config_pack.vpk" &&
+              answer->warnings.empty();
   }
   const double total = median(both);
   print("tf\\custom\\ of " + std::to_string(kVpks + kFolders + 1) + " packs: " +
