@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "kestrel/steam/folder_names.h"
+
 namespace kestrel::backups {
 namespace {
 
@@ -34,17 +36,6 @@ std::string Folded(std::string_view text) {
 }
 
 bool SameFolder(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
-
-// A name Windows keeps as written: not "." or "..", no trailing dot or blank (which Windows
-// drops, so "cfg." would be "cfg"), none of the characters it refuses.
-bool IsPlainName(std::string_view name) {
-  if (name.empty() || name.back() == '.' || name.back() == ' ') return false;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20) return false;
-    if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) return false;
-  }
-  return true;
-}
 
 std::string RecordPath(platform::Environment& environment, std::string_view backupName) {
   return OriginRecordFolder(environment) + std::string(backupName);
@@ -108,7 +99,7 @@ BackupOutcome BackUpFile(platform::Platform platform, std::string_view folder,
   const std::string source = std::string(folder) + std::string(name);
   if (!platform.files.fileExists(source)) return BackupOutcome::NothingToBackUp;
   // The backup's name is made of it: nothing but a name of the folder itself.
-  if (!IsPlainName(name)) return BackupOutcome::Failed;
+  if (!steam::IsPlainFolderName(name)) return BackupOutcome::Failed;
   if (!EnsureBackupFolder(platform) ||
       !EnsureFolder(platform.files, OriginRecordFolder(platform.environment)))
     return BackupOutcome::Failed;
@@ -185,7 +176,7 @@ bool IsFolderWithin(std::string_view folder, std::string_view root) {
   while (!below.empty()) {
     const std::size_t slash = below.find('\\');
     if (slash == std::string_view::npos) return false;  // a folder ends in a backslash
-    if (!IsPlainName(below.substr(0, slash))) return false;
+    if (!steam::IsPlainFolderName(below.substr(0, slash))) return false;
     below.remove_prefix(slash + 1);
   }
   return true;
@@ -206,16 +197,12 @@ RestoreTarget WhereToRestore(platform::Platform platform, const steam::GameFolde
 }
 
 std::optional<std::string> AccountOfFolder(std::string_view folder, std::string_view steamFolder) {
-  // Steam's own folders under steamapps\ are no account's.
-  static constexpr std::string_view kSteamsOwn[] = {"common", "sourcemods", "media",
-                                                    "downloading", "shadercache", "temp",
-                                                    "workshop", "compatdata", "music"};
   const std::string accounts = std::string(steamFolder) + "steamapps\\";
   if (!IsFolderWithin(folder, accounts) || folder.size() == accounts.size()) return std::nullopt;
   const std::string account(folder.substr(accounts.size(),
                                           folder.find('\\', accounts.size()) - accounts.size()));
-  for (std::string_view own : kSteamsOwn)
-    if (Folded(account) == own) return std::nullopt;
+  // Steam's own folders under steamapps\ are no account's.
+  if (steam::IsSteamsOwnFolder(account)) return std::nullopt;
   if (!IsFolderWithin(folder, accounts + account + "\\team fortress 2\\tf\\")) return std::nullopt;
   return account;
 }
