@@ -121,7 +121,7 @@ const Handler kHandlers[] = {
        return false;
      },
      {"Файл резервной копии был успешно восстановлен!"},
-     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"}},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"}},
     {"restore of a config backup on today's Steam",
      [](Rig& r) {
        OnTodaysSteam(r);
@@ -135,7 +135,7 @@ const Handler kHandlers[] = {
        return false;
      },
      {"Файл резервной копии был успешно восстановлен!"},
-     {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\"}},
+     {"D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\cfg\\"}},
     {"config backup on today's Steam",
      [](Rig& r) {
        OnTodaysSteam(r);
@@ -192,7 +192,7 @@ const Handler kHandlers[] = {
      {"Файл резервной копии был успешно восстановлен в папку C:\\Steam\\steamapps\\alice\\team "
       "fortress 2\\tf\\cfg\\overrides\\!",
       "Файл резервной копии был успешно восстановлен!"},
-     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"}},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"}},
     {"restore of a backup taken under bob while alice is chosen",
      [](Rig& r) {
        r.platform.files.addFile("C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\config.cfg",
@@ -208,7 +208,7 @@ const Handler kHandlers[] = {
        return false;
      },
      {"Файл резервной копии был успешно восстановлен!"},
-     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"},
      true},
     {"restore of a record climbing out of the game folder",
      [](Rig& r) {
@@ -224,7 +224,7 @@ const Handler kHandlers[] = {
        return false;
      },
      {"Файл резервной копии был успешно восстановлен!"},
-     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\"},
+     {"C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\"},
      true},
     {"removal of a config backup with its record",
      [](Rig& r) {
