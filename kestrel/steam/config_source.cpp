@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "kestrel/steam/folder_names.h"
 #include "kestrel/vpk/vpk.h"
 
 namespace kestrel::steam {
@@ -83,11 +84,6 @@ bool LineRunsOverride(std::string_view line, std::string_view stem) {
     if (standsAlone && ExecRunsOverride(line, at, stem)) return true;
   }
   return false;
-}
-
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
 }
 
 std::string DamagedPackText(const CustomPack& pack, const std::string& reason) {
@@ -195,7 +191,7 @@ bool NamesOverride(std::string_view configText, std::string_view name) {
 
 ConfigSource FindConfigSource(platform::FileSystem& files, const std::string& gameFolder,
                               std::string_view name) {
-  if (!IsPlainFileName(name))
+  if (!IsPlainFolderName(name))
     throw std::invalid_argument("not a plain file name: " + std::string(name));
   const std::string configFolder = gameFolder + "cfg\\";
   ConfigSource source;
