@@ -91,7 +91,8 @@ std::string DamagedPackText(const CustomPack& pack, const std::string& reason) {
 }
 
 std::string UnreadablePackText(const CustomPack& pack, const std::string& systemText) {
-  return "Пакет " + pack.path + " пропущен, файл не удалось прочитать: " + systemText;
+  return "Не удалось прочитать пакет " + pack.path +
+         ", поэтому неизвестно, какую копию файла читает игра: " + systemText;
 }
 
 // A VPK's configs under cfg/, as far as they lie in the pack file itself, read together a

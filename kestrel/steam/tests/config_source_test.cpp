@@ -439,7 +439,8 @@ TEST_F(ConfigSourceTest, AVpkThatCannotBeReadGivesNoAnswerButAnErrorNamingIt) {
     ADD_FAILURE() << "an answer";
   } catch (const platform::FileError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "Пакет " + kCustom + "b_locked.vpk пропущен, файл не удалось прочитать: Access is denied.");
+              "Не удалось прочитать пакет " + kCustom +
+                  "b_locked.vpk, поэтому неизвестно, какую копию файла читает игра: Access is denied.");
   }
 }
 
