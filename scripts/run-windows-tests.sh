@@ -14,4 +14,14 @@ wine_prefix_ready
 # A warm server makes each program start in a fraction of a second. It must not hold this
 # script's output open, or whoever reads that output waits for the server to end.
 wineserver -p 30 </dev/null >/dev/null 2>&1
-ctest --test-dir build/windows --output-on-failure
+status=0
+ctest --test-dir build/windows --output-on-failure || status=$?
+if [ "$status" -ne 0 ]; then
+  # The failing cases once more, alone and last: whoever reads only the end of a long run
+  # (a CI summary) still sees what failed and why.
+  echo "=== failed cases ==="
+  awk '/^\[ RUN      \]/ { body = "" } { body = body $0 "\n" }
+       /^\[  FAILED  \] .*\([0-9]+ ms\)$/ { printf "%s", body; body = "" }' \
+    build/windows/Testing/Temporary/LastTest.log | grep -v '^fixme:\|^err:' | tail -n 80 || true
+fi
+exit "$status"

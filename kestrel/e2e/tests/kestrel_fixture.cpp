@@ -2,6 +2,7 @@
 
 #include "kestrel/e2e/win32/driver/actions.h"
 #include "kestrel/e2e/win32/driver/wait.h"
+#include "kestrel/e2e/win32/driver/window_query.h"
 
 namespace kestrel::e2e {
 
@@ -69,6 +70,10 @@ void KestrelTest::chooseAccount(int index) {
   choose(accounts, index);
   ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(pages) != FALSE; }))
       << "the page control stayed disabled after choosing an account";
+  // The tabs unlock partway through the choice: what it fills in after that (the account's
+  // own labels and launch options) is there once the program takes messages again.
+  ASSERT_TRUE(waitForIdle(GetAncestor(pages, GA_ROOT)))
+      << "the program did not take messages after choosing an account";
 }
 
 void KestrelTest::buildPage(int index) {
