@@ -8,7 +8,8 @@ namespace kestrel::e2e {
 
 namespace {
 
-const std::wstring kRoot = L"C:\\KestrelEndToEnd\\";
+// Short: the path shows whole in the program's Steam path label at every scale.
+const std::wstring kRoot = L"C:\\KestrelTest\\";
 
 // Letters only: digits would fail the program's path check.
 std::wstring lettersOf(unsigned long long number) {

@@ -10,7 +10,7 @@ namespace kestrel::e2e {
 
 class ScratchFolder {
  public:
-  // A fresh folder under C:\KestrelEndToEnd\ (or under `root`, a folder path ending in a
+  // A fresh folder under C:\KestrelTest\ (or under `root`, a folder path ending in a
   // backslash, on another drive say) whose path holds only letters, colon and backslashes, so
   // it passes Kestrel's path check; `leaf` is appended as the last segment.
   explicit ScratchFolder(const std::wstring& leaf = L"Steam", const std::wstring& root = {});
