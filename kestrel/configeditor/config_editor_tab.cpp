@@ -24,9 +24,13 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
   editor_->setColumns({std::string(kNameColumn.title), kNameColumn.width},
                       {std::string(kValueColumn.title), kValueColumn.width});
   selector_ = &controls.get<ui::ComboBox>("CE_CFSelector");
+  for (std::string_view name : kNoteNames) {
+    ui::Label& note = controls.get<ui::Label>(name);
+    note.setWordWrap(true);
+    note.setVisible(false);
+    notes_.push_back(&note);
+  }
   fileSource_ = &controls.get<ui::Label>("CE_FileSource");
-  fileSource_->setWordWrap(true);
-  fileSource_->setVisible(false);
   selector_->setItems({configFileNames().begin(), configFileNames().end()});
   selector_->onChange = [this] { CE_CFSelectorChange(); };
 
@@ -71,28 +75,38 @@ void ConfigEditorTab::warnOfPacks(const EditedFile& file) {
 
 void ConfigEditorTab::showFileSource(const steam::ConfigSource* source) {
   using Kind = steam::ConfigSource::Kind;
-  ui::Rect grid = editor_->bounds();
   if (!source || source->kind == Kind::NotShadowed || !source->pack) {
-    if (!fileSource_->visible()) return;
-    fileSource_->setVisible(false);
-    grid.height += kFileSourceRoom;
-    editor_->setBounds(grid);
+    setNote(*fileSource_, {}, false);
     return;
   }
   const std::string name = selector_->selectedText();
   const bool overrides = source->kind == Kind::ShadowedRunsOverrides;
-  const std::string text = overrides ? messages::EditedInOverridesNote(name, source->pack->name)
-                                     : messages::GameReadsPackNote(name, source->pack->name);
-  fileSource_->setText(text);
-  fileSource_->setHint(text);
-  fileSource_->setShowHint(true);
   // Edited elsewhere is news; edited where the game does not look is a warning.
-  fileSource_->setTextColor(overrides ? std::nullopt : std::optional<ui::Rgb>(ui::colors::Red));
-  if (fileSource_->visible()) return;
-  grid.height -= kFileSourceRoom;
+  setNote(*fileSource_,
+          overrides ? messages::EditedInOverridesNote(name, source->pack->name)
+                    : messages::GameReadsPackNote(name, source->pack->name),
+          !overrides);
+}
+
+void ConfigEditorTab::setNote(ui::Label& note, const std::string& text, bool warning) {
+  note.setText(text);
+  note.setHint(text);
+  note.setShowHint(!text.empty());
+  note.setTextColor(warning ? std::optional<ui::Rgb>(ui::colors::Red) : std::nullopt);
+  note.setVisible(!text.empty());
+
+  int room = 0;
+  for (const ui::Label* shown : notes_) room += shown->visible() ? kNoteRoom : 0;
+  ui::Rect grid = editor_->bounds();
+  grid.height += noteRoom_ - room;
+  noteRoom_ = room;
   editor_->setBounds(grid);
-  fileSource_->setBounds({grid.left, grid.top + grid.height + 2, grid.width, kFileSourceHeight});
-  fileSource_->setVisible(true);
+  int top = grid.top + grid.height + 2;
+  for (ui::Label* shown : notes_) {
+    if (!shown->visible()) continue;
+    shown->setBounds({grid.left, top, grid.width, kNoteHeight});
+    top += kNoteRoom;
+  }
 }
 
 void ConfigEditorTab::showFileSourceQuietly() {

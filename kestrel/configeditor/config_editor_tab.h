@@ -4,6 +4,7 @@
 // hints from varlist.cv.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kestrel/platform/platform.h"
 #include "kestrel/steam/config_source.h"
@@ -51,9 +52,12 @@ class ConfigEditorTab {
   // What the user hears at load and save of a file a pack decides: the packs that were
   // skipped as damaged, and a copy of the pack's the game reads in place of the edited file.
   void warnOfPacks(const EditedFile& file);
-  // The note under the grid: which file is edited and why, while a pack decides it; nothing
-  // (and the grid at its full size) otherwise.
+  // The note under the grid on which file is edited and why, while a pack decides it; nothing
+  // otherwise.
   void showFileSource(const steam::ConfigSource* source);
+  // One of the notes under the grid says `text` (in red for a warning); an empty text hides
+  // it. The grid gives up room for exactly the notes that show.
+  void setNote(ui::Label& note, const std::string& text, bool warning);
   // The note for the chosen file, worked out without a word to the user: it only informs.
   void showFileSourceQuietly();
 
@@ -62,7 +66,10 @@ class ConfigEditorTab {
   ui::Dialogs& dialogs_;
   ui::ValueGrid* editor_ = nullptr;
   ui::ComboBox* selector_ = nullptr;
+  // The notes under the grid, top to bottom, and the room the grid has given up for them.
+  std::vector<ui::Label*> notes_;
   ui::Label* fileSource_ = nullptr;
+  int noteRoom_ = 0;
 };
 
 }  // namespace kestrel::configeditor

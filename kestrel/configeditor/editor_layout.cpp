@@ -36,9 +36,11 @@ const std::vector<ui::ControlRow>& editorControls() {
       {"CE_Save", Button, "", {333, 333, 137, 25},
        "Сохранить изменения",
        "Сохраняет изменения в выбранном конфиге (если его не существует - создаёт)", true, kBottom},
-      // Shown, in place of the grid's lowest rows, only while a pack in custom\ decides which
-      // copy of the chosen file the game reads.
-      {"CE_FileSource", Label, "", {3, 261, 467, kFileSourceHeight}, "", "", true, kBottomAcross},
+      // The notes (kNoteNames): shown, in place of the grid's lowest rows, only while they
+      // have something to say.
+      {"CE_FileSource", Label, "", {3, 261, 467, kNoteHeight}, "", "", true, kBottomAcross},
+      {"CE_EncodingNote", Label, "", {3, 261, 467, kNoteHeight}, "", "", true, kBottomAcross},
+      {"CE_NamesNote", Label, "", {3, 261, 467, kNoteHeight}, "", "", true, kBottomAcross},
   };
   return controls;
 }

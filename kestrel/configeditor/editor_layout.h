@@ -17,10 +17,13 @@ struct EditorColumn {
 inline constexpr EditorColumn kNameColumn{"Переменная", 227};
 inline constexpr EditorColumn kValueColumn{"Значение переменной", 234};
 
-// The height of the note under the grid on which copy of the file the game reads, and the
-// room the grid gives up for it while it shows.
-inline constexpr int kFileSourceHeight = 26;
-inline constexpr int kFileSourceRoom = kFileSourceHeight + 2;
+// The notes under the grid, top to bottom in this order: which copy of the file the game
+// reads, the file's encoding, names in it the game does not know. Each shows only while it has
+// something to say, two lines high; the grid gives up its lowest rows for those that show.
+inline constexpr std::string_view kNoteNames[] = {"CE_FileSource", "CE_EncodingNote",
+                                                  "CE_NamesNote"};
+inline constexpr int kNoteHeight = 26;
+inline constexpr int kNoteRoom = kNoteHeight + 2;
 
 // The files the selector offers, by index; no item is selected at start.
 const std::vector<std::string_view>& configFileNames();
