@@ -159,7 +159,7 @@ void ConfigEditorTab::CE_SaveClick() {
   // goes back to its folder.
   if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file->shownName)) &&
       backups::BackUpFile(platform_, file->folder, file->name) == backups::BackupOutcome::Failed) {
-    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file->shownName));
+    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(platform_.environment, file->shownName));
     return;
   }
   // The pack runs the player's file from cfg\overrides\, which the player may not have yet.

@@ -59,7 +59,7 @@ void expand(platform::FileSystem& files, const std::string& base, std::string_vi
   try {
     entries = files.list(folder + "*.*");
   } catch (const platform::FileError& e) {
-    report.push_back(messages::folderNotListed(folder, e.what()));
+    report.push_back(messages::FolderNotListed(folder, e.failure(), e.what()));
     return;
   }
   if (!entries) return;
@@ -99,7 +99,7 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   // The old layout's folder is composed untested: one that is not there is the wrong account
   // or installation, not a clean one.
   if (!files_.directoryExists(game->path.substr(0, game->path.size() - 1))) {
-    ui::tell(dialogs_, ui::MessageKind::Warning, messages::gameFolderMissing(game->path));
+    ui::tell(dialogs_, ui::MessageKind::Warning, messages::GameFolderMissing(game->path));
     return;
   }
   const bool shared = game->kind == steam::GameFolder::Kind::Shared;
@@ -111,8 +111,8 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
     try {
       for (std::string& line : files_.readLines(list))
         if (!line.empty() && line.rfind("//", 0) != 0) keep.push_back(std::move(line));
-    } catch (const platform::FileError& e) {
-      ui::tell(dialogs_, ui::MessageKind::Error, messages::keepListUnreadable(list, e.what()));
+    } catch (const platform::FileError&) {
+      ui::tell(dialogs_, ui::MessageKind::Error, messages::KeepListUnreadable(category.todayKeepList));
       return;
     }
   }
@@ -128,10 +128,12 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   }
   for (const std::string& target : targets) {
     try {
-      if (const std::size_t left = DeleteFilesByMask(files_, target, keep))
-        report.push_back(messages::filesLeft(left, folderOf(target)));
+      if (const Leftovers left = DeleteFilesByMask(files_, target, keep)) {
+        report.push_back(messages::FilesLeft(left.count, left.readOnly, left.accessDenied,
+                                             folderOf(target)));
+      }
     } catch (const platform::FileError& e) {
-      report.push_back(messages::folderNotListed(folderOf(target), e.what()));
+      report.push_back(messages::FolderNotListed(folderOf(target), e.failure(), e.what()));
     }
   }
   if (report.empty()) {

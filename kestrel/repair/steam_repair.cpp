@@ -8,6 +8,7 @@
 #include "kestrel/repair/messages.h"
 #include "kestrel/steam/ascii.h"
 #include "kestrel/steam/install_path.h"
+#include "kestrel/steam/messages.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/ui/control_table.h"
 
@@ -122,14 +123,15 @@ std::vector<std::string> SteamRepair::DeleteBlobFiles() {
     // the working folder or at a drive's root: nothing is deleted, and the report says why.
     const auto folder = steam::UsableSteamFolder(platform_.registry);
     if (!folder) {
-      left.emplace_back(steam::kSteamNotFoundText);
+      left.emplace_back(steam::messages::kSteamNotFound);
       break;
     }
     const std::string path = *folder + std::string(name);
     // A file that is not there is as good as deleted.
-    if (!platform_.files.deleteFile(path) && platform_.files.fileExists(path)) {
-      left.push_back(messages::blobLeft(path));
-    }
+    if (platform_.files.deleteFile(path)) continue;
+    const platform::FileFailure why = platform_.files.copyOrDeleteFailureKind();
+    const std::string reason = platform_.files.copyOrDeleteFailure();
+    if (platform_.files.fileExists(path)) left.push_back(messages::BlobLeft(path, why, reason));
   }
   return left;
 }

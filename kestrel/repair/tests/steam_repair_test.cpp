@@ -36,16 +36,27 @@ const ui::DialogRecord kDone = ui::message(
     MessageKind::Information, MessageButtons::Ok,
     "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.");
 
-constexpr char kIncomplete[] = "Внимание! Очистка выполнена не полностью.\n\n";
+constexpr char kIncomplete[] = "Очистка выполнена не полностью.\n\n";
 constexpr char kEnding[] = "\n\nKestrel будет завершена.";
 constexpr char kMachineLeft[] =
-    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права администратора. Запустите Kestrel от имени администратора и повторите очистку.";
+    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права "
+    "администратора. Закройте Steam и игру, затем запустите Kestrel от имени администратора и "
+    "повторите очистку.";
 ui::DialogRecord incomplete(const std::string& lines) {
   return ui::message(MessageKind::Warning, MessageButtons::Ok, kIncomplete + lines + kEnding);
 }
-std::string blobLeft(const std::string& path) {
-  return "Не удалён файл «" + path +
-         "»: он занят другой программой (например, Steam), защищён от записи или у Вас нет прав на его удаление.";
+// A blob file another program holds open, one the user's rights keep, a read-only one.
+std::string blobHeld(const std::string& path) {
+  return "Не удалён файл " + path + ". Закройте Steam и игру, затем повторите очистку.";
+}
+std::string blobDenied(const std::string& path) {
+  return "Не удалён файл " + path +
+         ". Закройте Steam и игру, затем запустите Kestrel от имени администратора и повторите "
+         "очистку.";
+}
+std::string blobReadOnly(const std::string& path) {
+  return "Не удалён файл " + path +
+         ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите очистку.";
 }
 
 constexpr char kAppUpdateStats[] = "C:\\Steam\\AppUpdateStats.blob";
@@ -281,12 +292,12 @@ TEST_F(SteamRepairTest, ANothingChosenAnswerComesBeforeTheProcessGuard) {
 
 TEST_F(SteamRepairTest, BlobsHeldByASteamLeftRunningAreReportedNotPraised) {
   platform.processes.start("Steam.exe");
-  platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
+  platform.files.holdOpen(kClientRegistry);
   choose(true, false);
   dialogs.answer({Answer::Yes, Answer::No});
   execute();
   EXPECT_EQ(dialogs.shown(),
-            (Records{kQuestion, kGuardQuestion, incomplete(blobLeft(kClientRegistry))}));
+            (Records{kQuestion, kGuardQuestion, incomplete(blobHeld(kClientRegistry))}));
   EXPECT_FALSE(platform.files.fileExists(kAppUpdateStats));
   EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
   EXPECT_EQ(endRequests, 1);  // the repair still ends the program
@@ -307,8 +318,9 @@ TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
   EXPECT_EQ(endRequests, 1);
 }
 
+// Each line says what to do about its own cause.
 TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
-  platform.files.failFile(kAppUpdateStats, platform::file_operation::Delete);
+  platform.files.setAttributes(kAppUpdateStats, platform::attributes::ReadOnly);
   platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
   platform.registry.failKey(RegistryRoot::LocalMachine, "Software\\Valve",
                             platform::key_operation::Delete);
@@ -319,9 +331,11 @@ TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
   execute();
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
-                     incomplete(blobLeft(kAppUpdateStats) + "\n" + blobLeft(kClientRegistry) +
+                     incomplete(blobReadOnly(kAppUpdateStats) + "\n" + blobDenied(kClientRegistry) +
                                 "\n" + kMachineLeft + "\n" +
-                                "Не удалён раздел реестра HKEY_CURRENT_USER\\Software\\Valve: часть его записей защищена от изменения.")}));
+                                "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не "
+                                "полностью: часть его записей защищена от изменения. Закройте "
+                                "Steam и игру, затем повторите очистку.")}));
   EXPECT_EQ(endRequests, 1);
 }
 
@@ -346,7 +360,8 @@ TEST_F(SteamRepairTest, WithoutAUsableRegistryFolderNoBlobGoesAndTheReportSaysSt
     const std::string why = installPath ? installPath : "no key";
     EXPECT_EQ(dialogs.shown(),
               (Records{kQuestion,
-                       incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}))
+                       incomplete("Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он "
+                                  "запишет свою папку в реестр) и повторите попытку.")}))
         << why;
     for (const char* path : bait) EXPECT_TRUE(platform.files.fileExists(path)) << why << path;
     EXPECT_TRUE(blobsThere()) << why;
@@ -361,7 +376,8 @@ TEST_F(SteamRepairTest, WithoutUsableFolderTheRegistryPartIsStillDone) {
   execute();
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
-                     incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}));
+                     incomplete("Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он "
+                                  "запишет свою папку в реестр) и повторите попытку.")}));
   expectRegistryCleared("russian");
   EXPECT_TRUE(blobsThere());
 }

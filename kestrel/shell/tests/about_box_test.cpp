@@ -1,5 +1,6 @@
 #include "kestrel/shell/about_box.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "kestrel/shell/tests/shell_fixture.h"
@@ -46,6 +47,10 @@ TEST_F(AboutBox, ShowsModallyOverTheMainWindowWithEveryControl) {
     EXPECT_EQ(logo.bounds().width, 105);
     EXPECT_EQ(logo.bounds().height, 105);
     EXPECT_EQ(control<ui::Label>("A_CompilerInfo", &box).textColor(), ui::colors::Red);
+    // In Russian, the date as a Russian reader writes it.
+    EXPECT_THAT(control<ui::Label>("A_CompilerInfo", &box).text(),
+                ::testing::MatchesRegex("Собрано на .+ компилятором .+, [0-3][0-9]\\.[01][0-9]\\."
+                                        "20[0-9][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\."));
     EXPECT_NE(control<ui::Label>("A_Blog", &box).text().find(AddressOf(WebLink::Blog)),
               std::string::npos);
     EXPECT_NE(control<ui::Label>("A_Site", &box).text().find(AddressOf(WebLink::HomePage)),
