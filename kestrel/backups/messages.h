@@ -113,8 +113,8 @@ inline std::string ExportUnconfirmed(std::string_view file) {
 }
 inline std::string ImportUnconfirmed(std::string_view file) {
   return "Не удалось убедиться, что резервная копия «" + std::string(file) +
-         "» восстановлена: редактор реестра не сообщил об успехе. Закройте игру и Steam и повторите "
-         "попытку.";
+         "» восстановлена: редактор реестра не сообщил об успехе. Закройте Steam и игру, затем "
+         "повторите попытку.";
 }
 
 }  // namespace kestrel::backups::messages

@@ -22,9 +22,9 @@ inline constexpr char kSteamRunningLocalConfigLeft[] =
     "Графические настройки сохранены, а параметры запуска — нет: Steam запущен и при выходе "
     "перезапишет их. Закройте Steam и нажмите «Сохранить» ещё раз.";
 inline constexpr char kLocalConfigDamaged[] =
-    "Графические настройки сохранены, а параметры запуска — нет: файл настроек Steam для этого "
-    "логина повреждён и оставлен как есть. Запустите Steam и закройте его, чтобы он записал файл "
-    "заново, затем нажмите «Сохранить» ещё раз.";
+    "Графические настройки сохранены, а параметры запуска — нет: настройки Steam для этого логина "
+    "повреждены и оставлены как есть. Запустите Steam и закройте его, чтобы он записал их заново, "
+    "затем нажмите «Сохранить» ещё раз.";
 // The copy of that file could not be made in `backupFolder`; `reason`, the system's text, is
 // told when it is neither the folder's rights nor a file in the way (a full disk).
 inline std::string LocalConfigBackupFailed(const std::string& backupFolder,

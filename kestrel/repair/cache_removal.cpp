@@ -44,11 +44,30 @@ std::string folderOf(const std::string& target) {
   return target.substr(0, target.find_last_of('\\') + 1);
 }
 
+// What stayed, a line for each folder, and what the closing step must say.
+struct Report {
+  std::vector<std::string> lines;
+  bool closeSteam = false, readOnly = false, asAdmin = false;
+
+  void folderNotListed(const std::string& folder, const platform::FileError& e) {
+    lines.push_back(messages::FolderNotListed(folder, e.failure(), e.what()));
+    closeSteam = true;
+    asAdmin = asAdmin || e.failure() == platform::FileFailure::AccessDenied;
+  }
+  void filesLeft(const std::string& folder, const Leftovers& left) {
+    lines.push_back(messages::FilesLeft(left.count, left.readOnly, folder));
+    closeSteam = closeSteam || left.count > left.readOnly;
+    readOnly = readOnly || left.readOnly > 0;
+    asAdmin = asAdmin || left.accessDenied;
+  }
+  std::string text() const { return messages::CacheReport(lines, closeSteam, readOnly, asAdmin); }
+};
+
 // The targets a sub-path stands for under `base`: itself, or, where a folder of it is "*",
 // one target for each sub-folder of that level, in listing order. A level that cannot be
 // listed adds its line to `report` in place of its targets.
 void expand(platform::FileSystem& files, const std::string& base, std::string_view rest,
-            std::vector<std::string>& targets, std::vector<std::string>& report) {
+            std::vector<std::string>& targets, Report& report) {
   const std::size_t wild = rest.find("*\\");
   if (wild == std::string_view::npos || (wild > 0 && rest[wild - 1] != '\\')) {
     targets.push_back(base + std::string(rest));
@@ -59,7 +78,7 @@ void expand(platform::FileSystem& files, const std::string& base, std::string_vi
   try {
     entries = files.list(folder + "*.*");
   } catch (const platform::FileError& e) {
-    report.push_back(messages::FolderNotListed(folder, e.failure(), e.what()));
+    report.folderNotListed(folder, e);
     return;
   }
   if (!entries) return;
@@ -119,7 +138,8 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   if (!ui::ask(dialogs_, ui::MessageKind::Confirmation, std::string(category.confirmation))) {
     return;
   }
-  std::vector<std::string> targets, report;
+  std::vector<std::string> targets;
+  Report report;
   if (shared) {
     for (std::string_view sub : category.todaySubPaths)
       expand(files_, game->path, sub, targets, report);
@@ -128,20 +148,16 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   }
   for (const std::string& target : targets) {
     try {
-      if (const Leftovers left = DeleteFilesByMask(files_, target, keep)) {
-        report.push_back(messages::FilesLeft(left.count, left.readOnly, left.accessDenied,
-                                             folderOf(target)));
-      }
+      if (const Leftovers left = DeleteFilesByMask(files_, target, keep))
+        report.filesLeft(folderOf(target), left);
     } catch (const platform::FileError& e) {
-      report.push_back(messages::FolderNotListed(folderOf(target), e.failure(), e.what()));
+      report.folderNotListed(folderOf(target), e);
     }
   }
-  if (report.empty()) {
+  if (report.lines.empty()) {
     ui::tell(dialogs_, ui::MessageKind::Information, std::string(category.success));
   } else {
-    std::string text;
-    for (const std::string& line : report) text += (text.empty() ? "" : "\n") + line;
-    ui::tell(dialogs_, ui::MessageKind::Warning, text);
+    ui::tell(dialogs_, ui::MessageKind::Warning, report.text());
   }
 }
 

@@ -13,45 +13,57 @@ const char* filesWord(std::size_t count) {
   return "файлов";
 }
 
-// What to do when Steam, the game or the user's rights kept something; `again` is the action
-// to repeat ("повторите очистку").
-std::string closeAndRetry(bool accessDenied, const char* again) {
-  return accessDenied ? std::string("Закройте Steam и игру, затем запустите Kestrel от имени "
-                                    "администратора и ") + again + "."
-                      : std::string("Закройте Steam и игру, затем ") + again + ".";
+// What to do about what stayed; `again` is the action to repeat ("повторите очистку").
+std::string nextStep(bool closeSteam, bool readOnly, bool asAdmin, const char* again) {
+  if (!closeSteam) {
+    return readOnly ? std::string("Снимите атрибут «Только чтение» и ") + again + "."
+                    : std::string();
+  }
+  std::string step = "Закройте Steam и игру";
+  if (readOnly) step += ", снимите атрибут «Только чтение»";
+  step += asAdmin ? ", затем запустите Kestrel от имени администратора и " : ", затем ";
+  return step + again + ".";
 }
 
 }  // namespace
 
-std::string BlobLeft(const std::string& path, FileFailure why, const std::string& reason) {
-  if (why == FileFailure::ReadOnly) {
-    return "Не удалён файл " + path +
-           ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите очистку.";
-  }
-  const std::string what = why == FileFailure::Other && !reason.empty()
-                               ? "Не удалён файл " + path + ": " + reason
-                               : "Не удалён файл " + path + ".";
-  return what + " " + closeAndRetry(why == FileFailure::AccessDenied, "повторите очистку");
+std::string RepairReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                         bool asAdmin) {
+  std::string text = "Очистка выполнена не полностью.\n";
+  for (const std::string& line : lines) text += "\n" + line;
+  text += "\n\n";
+  const std::string step = nextStep(closeSteam, readOnly, asAdmin, "повторите очистку");
+  if (!step.empty()) text += step + "\n";
+  return text + kRepairEnding;
 }
 
-std::string FilesLeft(std::size_t count, std::size_t readOnly, bool accessDenied,
-                      const std::string& folder) {
+std::string BlobLeft(const std::string& path, FileFailure why, const std::string& reason) {
+  if (why == FileFailure::ReadOnly) return "Не удалён файл " + path + ": он только для чтения.";
+  if (why == FileFailure::Other && !reason.empty()) return "Не удалён файл " + path + ": " + reason;
+  return "Не удалён файл " + path + ".";
+}
+
+std::string CacheReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                        bool asAdmin) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  const std::string step = nextStep(closeSteam, readOnly, asAdmin, "повторите попытку");
+  if (step.empty()) return text;
+  // One line reads as one paragraph; a list gets its step below it.
+  return text + (lines.size() == 1 ? " " : "\n\n") + step;
+}
+
+std::string FilesLeft(std::size_t count, std::size_t readOnly, const std::string& folder) {
   const std::string what = "Не удалось удалить " + std::to_string(count) + " " + filesWord(count) +
                            " из папки " + folder;
-  if (readOnly == count) {
-    const bool one = count == 1;
-    return what + (one ? ": он только для чтения. Снимите с него" : ": они только для чтения. Снимите с них") +
-           " атрибут «Только чтение» и повторите попытку.";
-  }
-  std::string text = what + ". " + closeAndRetry(accessDenied, "повторите попытку");
-  if (readOnly > 0) text += " Файлы только для чтения Kestrel не удаляет: снимите с них этот атрибут.";
-  return text;
+  if (readOnly == count) return what + (count == 1 ? ": он только для чтения." : ": они только для чтения.");
+  if (readOnly > 0) return what + ", из них только для чтения: " + std::to_string(readOnly) + ".";
+  return what + ".";
 }
 
 std::string FolderNotListed(const std::string& folder, FileFailure why, const std::string& reason) {
-  const std::string what = "Не удалось открыть папку " + folder + ", поэтому файлы из неё не удалены";
-  return what + (why == FileFailure::Other && !reason.empty() ? ": " + reason : ".") + " " +
-         closeAndRetry(why == FileFailure::AccessDenied, "повторите попытку");
+  return "Не удалось открыть папку " + folder + ", поэтому файлы из неё не удалены" +
+         (why == FileFailure::Other && !reason.empty() ? ": " + reason : ".");
 }
 
 }  // namespace kestrel::repair::messages

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kestrel/platform/errors.h"
 
@@ -15,25 +16,31 @@ inline constexpr char kWrongLanguage[] = "Вы неправильно выбра
 inline constexpr char kRepairDone[] = "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.";
 
 // In place of kRepairDone when something asked for stayed: a heading, one line for each
-// thing left, and the end of the program.
-inline constexpr char kRepairIncomplete[] = "Очистка выполнена не полностью.";
+// thing left, one step for all of them and the end of the program. The step: `closeSteam`
+// when Steam, the game or the user's rights kept something, `readOnly` when a file is
+// read-only, `asAdmin` when only an administrator may change something.
+std::string RepairReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                         bool asAdmin);
 inline constexpr char kRepairEnding[] = "Kestrel будет завершена.";
-// A blob file at `path` stayed, for `why`; `reason` is the system's text.
+// A blob file at `path` stayed, for `why`; `reason` is the system's text, told when the kind
+// says nothing.
 std::string BlobLeft(const std::string& path, platform::FileFailure why, const std::string& reason);
 inline constexpr char kMachineBranchLeft[] =
     "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права "
-    "администратора. Закройте Steam и игру, затем запустите Kestrel от имени администратора и "
-    "повторите очистку.";
+    "администратора.";
 inline constexpr char kUserBranchLeft[] =
     "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не полностью: часть его записей "
-    "защищена от изменения. Закройте Steam и игру, затем повторите очистку.";
+    "защищена от изменения.";
 
-// In place of a category's success text when `count` matching files stayed in `folder`:
-// `readOnly` of them for their attribute; `accessDenied` when the user's rights refused one.
-std::string FilesLeft(std::size_t count, std::size_t readOnly, bool accessDenied,
-                      const std::string& folder);
-// In place of a category's success text when `folder` could not be listed, for `why`;
-// `reason` is the system's text.
+// In place of a category's success text: one line for each folder where something stayed,
+// then one step for all of them, as RepairReport's (`closeSteam` false: only read-only files
+// stayed).
+std::string CacheReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                        bool asAdmin);
+// `count` matching files stayed in `folder`, `readOnly` of them for their attribute.
+std::string FilesLeft(std::size_t count, std::size_t readOnly, const std::string& folder);
+// `folder` could not be listed, for `why`; `reason`, the system's text, is told when the kind
+// says nothing.
 std::string FolderNotListed(const std::string& folder, platform::FileFailure why,
                             const std::string& reason);
 

@@ -168,7 +168,7 @@ TEST_F(RegistryBackupsTest, AnExportNotConfirmedByTheEditorAndAFreshFileIsAWarni
 TEST_F(RegistryBackupsTest, AnImportNotConfirmedByTheEditorIsAWarning) {
   const std::string unconfirmed =
       "Не удалось убедиться, что резервная копия «TF2_Options.reg» восстановлена: редактор реестра "
-      "не сообщил об успехе. Закройте игру и Steam и повторите попытку.";
+      "не сообщил об успехе. Закройте Steam и игру, затем повторите попытку.";
   for (ProgramRun run : {ProgramRun{RunOutcome::NotStarted, 0}, ProgramRun{RunOutcome::NotEnded, 0},
                          ProgramRun{RunOutcome::Ended, 1}}) {
     TabRig<BackupsTab> rig;

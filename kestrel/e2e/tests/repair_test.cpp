@@ -80,8 +80,7 @@ TEST_F(RepairTabTest, AllConfigsLeavesTheReadOnlyFileAndSaysSo) {
   expectDialog("Confirm", "Вы уверены, что хотите удалить все файлы конфигурации?", L"Yes");
   expectDialog("Warning",
                "Не удалось удалить 1 файл из папки " + utf8(steam_.path() + kConfigs) +
-                   ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите "
-                   "попытку.",
+                   ": он только для чтения. Снимите атрибут «Только чтение» и повторите попытку.",
                L"OK");
 
   EXPECT_EQ(namesIn(kConfigs), (Names{L"mine.cfg", L"notes"}));
@@ -246,7 +245,7 @@ TEST_F(SteamRepairTest, ABlobFileInUseIsReportedAndKestrelStillEnds) {
   ASSERT_NO_FATAL_FAILURE(expectDialog(
       "Warning",
       "Очистка выполнена не полностью.\n\nНе удалён файл " + utf8(held) +
-          ". Закройте Steam и игру, затем повторите очистку.\n\nKestrel будет завершена.",
+          ".\n\nЗакройте Steam и игру, затем повторите очистку.\nKestrel будет завершена.",
       L"OK"));
   ASSERT_NO_FATAL_FAILURE(expectKestrelEnds());
   CloseHandle(holder);

@@ -168,8 +168,8 @@ TEST_F(CacheRemovalTest, AllConfigsLeavesNotesAndTheReadOnlyFileAndSaysSo) {
             (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
                                  "Не удалось удалить 1 файл из папки C:\\Steam\\steamapps\\alice\\team "
-                                 "fortress 2\\tf\\cfg\\: он только для чтения. Снимите с него атрибут "
-                                 "«Только чтение» и повторите попытку.")}));
+                                 "fortress 2\\tf\\cfg\\: он только для чтения. Снимите атрибут «Только "
+                                 "чтение» и повторите попытку.")}));
   for (const char* gone : {"autoexec.cfg", "config.cfg", "valve.rc"})
     EXPECT_FALSE(platform.files.fileExists(inGame("cfg\\") + gone)) << gone;
   EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\notes")));
@@ -278,9 +278,9 @@ TEST_F(CacheRemovalTest, FilesThatStayAreCountedWithWhatToDo) {
                     ". Закройте Steam и игру, затем повторите попытку.",
                 question,
                 "Не удалось удалить 4 файла из папки " + maps +
-                    ". Закройте Steam и игру, затем запустите Kestrel от имени администратора и "
-                    "повторите попытку. Файлы только для чтения Kestrel не удаляет: снимите с них "
-                    "этот атрибут."}));
+                    ", из них только для чтения: 1. Закройте Steam и игру, снимите атрибут «Только "
+                    "чтение», затем запустите Kestrel от имени администратора и повторите "
+                    "попытку."}));
   EXPECT_FALSE(platform.files.fileExists(maps + "d.bsp"));
 }
 
@@ -477,17 +477,35 @@ TEST(FilesLeftText, CountsInRussian) {
                         {11, "11 файлов"}, {12, "12 файлов"}, {14, "14 файлов"}, {21, "21 файл"},
                         {22, "22 файла"}, {111, "111 файлов"}, {10000, "10000 файлов"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(messages::FilesLeft(c.count, 0, false, "C:\\x\\"),
-              std::string("Не удалось удалить ") + c.words +
-                  " из папки C:\\x\\. Закройте Steam и игру, затем повторите попытку.");
+    EXPECT_EQ(messages::FilesLeft(c.count, 0, "C:\\x\\"),
+              std::string("Не удалось удалить ") + c.words + " из папки C:\\x\\.");
   }
   // All of them read-only: one is "он", more are "они".
-  EXPECT_EQ(messages::FilesLeft(1, 1, false, "C:\\x\\"),
-            "Не удалось удалить 1 файл из папки C:\\x\\: он только для чтения. Снимите с него "
-            "атрибут «Только чтение» и повторите попытку.");
-  EXPECT_EQ(messages::FilesLeft(21, 21, false, "C:\\x\\"),
-            "Не удалось удалить 21 файл из папки C:\\x\\: они только для чтения. Снимите с них "
-            "атрибут «Только чтение» и повторите попытку.");
+  EXPECT_EQ(messages::FilesLeft(1, 1, "C:\\x\\"),
+            "Не удалось удалить 1 файл из папки C:\\x\\: он только для чтения.");
+  EXPECT_EQ(messages::FilesLeft(21, 21, "C:\\x\\"),
+            "Не удалось удалить 21 файл из папки C:\\x\\: они только для чтения.");
+}
+
+// Folders where something stayed are listed, with one step for all of them below.
+TEST_F(TodaysCacheRemoval, SeveralFoldersAreListedWithOneStepBelow) {
+  const std::string custom = std::string(kTf) + "download\\user_custom\\";
+  platform.files.addFile(custom + "ab\\ab12cd34.dat", "d");
+  platform.files.addFile(custom + "cd\\cd12cd34.dat", "d", Archive | ReadOnly);
+  platform.files.addFile(custom + "ef\\ef12cd34.dat", "d");
+  platform.files.holdOpen(custom + "ab\\ab12cd34.dat");
+  platform.files.failFile(custom + "ef\\", platform::file_operation::List);
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemDnlCache");
+  EXPECT_EQ(dialogs.texts(),
+            (std::vector<std::string>{
+                "Вы уверены, что хотите удалить кэш загрузок?",
+                "Не удалось удалить 1 файл из папки " + custom + "ab\\.\n"
+                "Не удалось удалить 1 файл из папки " + custom + "cd\\: он только для чтения.\n"
+                "Не удалось открыть папку " + custom + "ef\\, поэтому файлы из неё не удалены.\n\n"
+                "Закройте Steam и игру, снимите атрибут «Только чтение», затем запустите Kestrel от "
+                "имени администратора и повторите попытку."}));
 }
 
 }  // namespace

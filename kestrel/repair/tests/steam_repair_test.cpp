@@ -36,28 +36,19 @@ const ui::DialogRecord kDone = ui::message(
     MessageKind::Information, MessageButtons::Ok,
     "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.");
 
-constexpr char kIncomplete[] = "Очистка выполнена не полностью.\n\n";
-constexpr char kEnding[] = "\n\nKestrel будет завершена.";
+// The report: what stayed, a line each, then one step for all of them (none when each line
+// says its own), then the end of the program.
+ui::DialogRecord incomplete(const std::string& lines, const std::string& step = {}) {
+  return ui::message(MessageKind::Warning, MessageButtons::Ok,
+                     "Очистка выполнена не полностью.\n\n" + lines + "\n\n" +
+                         (step.empty() ? "" : step + "\n") + "Kestrel будет завершена.");
+}
 constexpr char kMachineLeft[] =
     "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права "
-    "администратора. Закройте Steam и игру, затем запустите Kestrel от имени администратора и "
-    "повторите очистку.";
-ui::DialogRecord incomplete(const std::string& lines) {
-  return ui::message(MessageKind::Warning, MessageButtons::Ok, kIncomplete + lines + kEnding);
-}
-// A blob file another program holds open, one the user's rights keep, a read-only one.
-std::string blobHeld(const std::string& path) {
-  return "Не удалён файл " + path + ". Закройте Steam и игру, затем повторите очистку.";
-}
-std::string blobDenied(const std::string& path) {
-  return "Не удалён файл " + path +
-         ". Закройте Steam и игру, затем запустите Kestrel от имени администратора и повторите "
-         "очистку.";
-}
-std::string blobReadOnly(const std::string& path) {
-  return "Не удалён файл " + path +
-         ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите очистку.";
-}
+    "администратора.";
+constexpr char kCloseSteam[] = "Закройте Steam и игру, затем повторите очистку.";
+constexpr char kAsAdmin[] =
+    "Закройте Steam и игру, затем запустите Kestrel от имени администратора и повторите очистку.";
 
 constexpr char kAppUpdateStats[] = "C:\\Steam\\AppUpdateStats.blob";
 constexpr char kClientRegistry[] = "C:\\Steam\\ClientRegistry.blob";
@@ -297,10 +288,25 @@ TEST_F(SteamRepairTest, BlobsHeldByASteamLeftRunningAreReportedNotPraised) {
   dialogs.answer({Answer::Yes, Answer::No});
   execute();
   EXPECT_EQ(dialogs.shown(),
-            (Records{kQuestion, kGuardQuestion, incomplete(blobHeld(kClientRegistry))}));
+            (Records{kQuestion, kGuardQuestion,
+                     incomplete("Не удалён файл " + std::string(kClientRegistry) + ".", kCloseSteam)}));
   EXPECT_FALSE(platform.files.fileExists(kAppUpdateStats));
   EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
   EXPECT_EQ(endRequests, 1);  // the repair still ends the program
+}
+
+TEST_F(SteamRepairTest, AReadOnlyBlobAsksForItsAttributeToGo) {
+  platform.files.setAttributes(kClientRegistry, platform::attributes::ReadOnly);
+  choose(true, false);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     incomplete("Не удалён файл " + std::string(kClientRegistry) +
+                                    ": он только для чтения.",
+                                "Закройте Steam и игру, снимите атрибут «Только чтение», "
+                                "затем повторите очистку.")}));
+  EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
 }
 
 TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
@@ -309,7 +315,7 @@ TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
   choose(true, true);
   dialogs.answer({Answer::Yes});
   execute();
-  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, incomplete(kMachineLeft)}));
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, incomplete(kMachineLeft, kAsAdmin)}));
   EXPECT_TRUE(platform.registry.keyExists(RegistryRoot::LocalMachine, "Software\\Valve"));
   EXPECT_FALSE(platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Source"));
   EXPECT_EQ(platform.registry.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
@@ -331,11 +337,14 @@ TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
   execute();
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
-                     incomplete(blobReadOnly(kAppUpdateStats) + "\n" + blobDenied(kClientRegistry) +
-                                "\n" + kMachineLeft + "\n" +
-                                "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не "
-                                "полностью: часть его записей защищена от изменения. Закройте "
-                                "Steam и игру, затем повторите очистку.")}));
+                     incomplete("Не удалён файл " + std::string(kAppUpdateStats) +
+                                    ": он только для чтения.\nНе удалён файл " +
+                                    std::string(kClientRegistry) + ".\n" + kMachineLeft + "\n" +
+                                    "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не "
+                                    "полностью: часть его записей защищена от изменения.",
+                                "Закройте Steam и игру, снимите атрибут «Только чтение», "
+                                "затем запустите Kestrel от имени администратора и повторите "
+                                "очистку.")}));
   EXPECT_EQ(endRequests, 1);
 }
 
