@@ -39,6 +39,20 @@ FileFailure failureOf(DWORD error, std::string_view path = {}) {
   }
 }
 
+// A file that refuses to be replaced is denied to the user, or held open by another program
+// without sharing its deletion; Windows says "access denied" for both, so the file is asked
+// once more, for the right to delete it alone.
+DWORD refusalOf(const std::wstring& path, DWORD error) {
+  if (error != ERROR_ACCESS_DENIED) return error;
+  HANDLE file = CreateFileW(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : error;
+  CloseHandle(file);
+  return error;
+}
+
 FileError errorOf(DWORD error, std::string_view path = {}) {
   return FileError(win32::errorText(error), failureOf(error, path));
 }
@@ -233,7 +247,7 @@ void Win32FileSystem::writeAllAtomically(std::string_view path, std::string_view
   }
   if (failure == ERROR_SUCCESS &&
       !MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    failure = GetLastError();
+    failure = refusalOf(target, GetLastError());
   if (failure != ERROR_SUCCESS) {
     DeleteFileW(temporary);
     throw errorOf(failure);
