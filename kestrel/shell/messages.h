@@ -25,10 +25,11 @@ inline constexpr char kAuthor[] = "Автор: Tarnwell Team";
 inline constexpr char kContributors[] =
     "Благодарности: всем тестерам и участникам, которые помогали в работе над программой, за их "
     "советы, найденные ошибки и новые идеи.";
-// What the program was built on (`cpu`) and with, and when (`date` as 18.12.2026).
+// What the program was built on (`cpu`) and with, and when (`date` as 18.12.2026): a few
+// short words, for the narrow column beside the logo.
 inline std::string BuiltOn(std::string_view cpu, std::string_view compiler, std::string_view date,
                            std::string_view time) {
-  return "Собрано на " + std::string(cpu) + " компилятором " + std::string(compiler) + ", " +
+  return "Собрано на " + std::string(cpu) + ", " + std::string(compiler) + ", " +
          std::string(date) + " " + std::string(time) + ".";
 }
 

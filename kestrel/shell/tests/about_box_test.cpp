@@ -50,7 +50,6 @@ TEST_F(AboutBox, ShowsModallyOverTheMainWindowWithEveryControl) {
     // In Russian, the date as a Russian reader writes it: "..., 18.12.2026 10:00:00."
     const std::string built = control<ui::Label>("A_CompilerInfo", &box).text();
     EXPECT_THAT(built, ::testing::StartsWith("Собрано на "));
-    EXPECT_THAT(built, ::testing::HasSubstr(" компилятором "));
     const std::string when = built.substr(built.rfind(", ") + 2);
     ASSERT_EQ(when.size(), 20u) << built;
     for (std::size_t i : {2u, 5u}) EXPECT_EQ(when[i], '.') << built;
