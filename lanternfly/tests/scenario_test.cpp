@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0, "scenario passed"},
         ScenarioCase{"RecordingShown",
                      "map cp_x\nload\nset tv_recorder_dir tv/demos\nevent teamplay_restart_round\n"
-                     "expect recording tv/demos/??????????" "-cp_x.dem\nevent tf_game_over\nexpect recording none\n",
+                     "expect recording tv/demos/??????????" "-cp_x.dem\nevent teamplay_game_over\nexpect recording none\n",
                      0, "SourceTV: recording tv/demos/"},
         ScenarioCase{"RecordingExpectationFails", "map cp_x\nload\nexpect recording *\n", 1,
                      "FAILED: expectation not met"},
