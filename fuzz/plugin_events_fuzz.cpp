@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int slot = 1; slot <= maxClients; ++slot) engine.SetSlot(slot, static_cast<SlotKind>(input.byte() % 7));
   FUZZ_REQUIRE(engine.SetVariable("tv_recorder_dir", cString(input.text())));
   FUZZ_REQUIRE(engine.SetVariable("tv_autorecord_match", cString(input.text())));
-  // Each input starts on a new level: not recording, and waiting for the teams to be ready.
+  // Each input starts on a new level: not recording, and waiting for the teams to be ready;
+  // and with an empty game folder, so that it replays alone as it ran.
+  engine.EmptyGameFolder();
   std::string map = cString(input.text());
   engine.ChangeLevel(map);
 

@@ -101,6 +101,8 @@ public:
     const std::optional<std::string> &RecordingDemo() const { return m_sourceTv.RecordingDemo(); }
     // An empty file in the game folder, with its folders; false if it cannot be made there.
     bool PlaceFile(const std::string &relativePath) { return m_sourceTv.PlaceFile(relativePath); }
+    // Everything in the game folder goes; a demo being recorded ends.
+    void EmptyGameFolder() { m_sourceTv.EmptyGameFolder(); }
     // From now on the plugin's commands are recorded but not run, so SourceTV
     // writes nothing: for measuring the plugin's own cost, where every start
     // would otherwise find its name taken by the demo of the one before.
@@ -121,7 +123,12 @@ public:
     std::vector<std::string> Commands() const { return TextsOf(PluginOutput::Command); }
     std::vector<std::string> Messages() const { return TextsOf(PluginOutput::Message); }
     std::vector<std::string> Logs() const { return TextsOf(PluginOutput::LogLine); }
-    void ClearOutputs() { m_outputs.clear(); }
+    // Forgets the outputs and SourceTV's answers (DemoAttempts).
+    void ClearOutputs()
+    {
+        m_outputs.clear();
+        m_sourceTv.ClearAttempts();
+    }
 
     // The plugin's exported data symbols cvar and g_pCVar.
     void *ExportedSymbol(const char *name) const { return m_library.Symbol(name); }

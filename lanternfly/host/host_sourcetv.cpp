@@ -109,6 +109,14 @@ std::optional<std::string> HostSourceTv::Inside(const std::string &relativePath)
     return m_gameFolder + "/" + relativePath;
 }
 
+void HostSourceTv::EmptyGameFolder()
+{
+    m_recording.reset();
+    std::error_code ignored;
+    for (const auto &entry : std::filesystem::directory_iterator(m_gameFolder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+}
+
 bool HostSourceTv::PlaceFile(const std::string &relativePath)
 {
     const std::optional<std::string> path = Inside(relativePath);

@@ -64,9 +64,12 @@ public:
     void Execute(const CCommand &command);
 
     const std::vector<DemoAttempt> &Attempts() const { return m_attempts; }
+    void ClearAttempts() { m_attempts.clear(); }
     // The demo being recorded now, relative to the game folder.
     const std::optional<std::string> &RecordingDemo() const { return m_recording; }
 
+    // Removes everything in the game folder; a demo being recorded ends.
+    void EmptyGameFolder();
     // Puts an empty file at a path relative to the game folder, with its
     // folders. False for a path that would leave the game folder, or when the
     // file cannot be made.
