@@ -227,13 +227,20 @@ CLIENT_COMMAND = re.compile(
     r'(?:FStrEq|stricmp|Q_stricmp|V_stricmp)\(\s*(?:pcmd|pszCommand|pArgV0|args\[\s*0\s*\])\s*,\s*"([^"]+)"\s*\)')
 
 
-def client_commands(src, path):
-    src = strip_comments(src)
-    return [{"file": path, "name": m.group(1), "kind": "command (server)", "default": None,
+# Words the client acts on when a key bound to them is pressed (messagemode, disguiseteam):
+# no console command of that name exists, but a bind to it does something.
+BINDING = re.compile(
+    r'(?:FStrEq|strcmp|Q_strcmp|stricmp|Q_stricmp)\(\s*pszCurrentBinding\s*,\s*"([^"]+)"\s*\)')
+
+
+def taken_by_name(pattern, kind, src, path):
+    return [{"file": path, "name": m.group(1), "kind": kind, "default": None,
              "help": None, "min": None, "max": None, "flagexpr": "", "flags": [],
              "archive": False, "replicated": False}
-            for m in CLIENT_COMMAND.finditer(src)]
+            for m in pattern.finditer(src)]
 
+
+TAKEN_BY_NAME = ("command (server)", "binding (client)")
 
 # Folders of other games' code: their definitions are not in the game's build.
 OTHER_GAMES = re.compile(r"/(hl2|hl2mp|sdk|episodic|portal|hl1|dod|cstrike)/")
@@ -260,8 +267,11 @@ def read_sdk(repo):
         body = batch[header_end + 1:header_end + 1 + size].decode("utf-8", "replace")
         pos = header_end + 1 + size + 1
         defs.extend(sdk_definitions(body, path))
+        code = strip_comments(body)
         if path in CLIENT_COMMAND_FILES:
-            defs.extend(client_commands(body, path))
+            defs.extend(taken_by_name(CLIENT_COMMAND, "command (server)", code, path))
+        if "pszCurrentBinding" in code:
+            defs.extend(taken_by_name(BINDING, "binding (client)", code, path))
     return defs
 
 
@@ -372,7 +382,7 @@ def main():
             ok = key in win_keys or key in hidden_keys
             why = "short, on the game's list" if ok else "short, not on the game's Windows list"
         elif in_strings and (in_game_list or name.lower() in strings.lower or all(
-                d["kind"] == "command (server)" for d in by_name.get(key, []))):
+                d["kind"] in TAKEN_BY_NAME for d in by_name.get(key, []))):
             ok = True
             why = "in today's binaries"
         elif key in win_keys and key not in linux_keys:
@@ -420,7 +430,7 @@ def main():
             continue
         if "server2025" in s:
             first = "server2025"
-        elif any(d["kind"] != "command (server)" for d in by_name.get(key, [])):
+        elif any(d["kind"] not in TAKEN_BY_NAME for d in by_name.get(key, [])):
             first = "sdk"
         else:
             first = "server_command"
@@ -438,7 +448,8 @@ def main():
         "// Made by scripts/console-names.py on %s from:" % a.date,
         "//   ValveSoftware/source-sdk-2013 %s (%s): ConVar, ConCommand, CON_COMMAND definitions," % (
             sdk_sha, sdk_date),
-        "//     and the commands the server's code takes by name (voicemenu, build, jointeam...)",
+        "//     the commands the server's code takes by name (voicemenu, build, jointeam...) and the",
+        "//     bound words the client acts on (messagemode, disguiseteam)",
         "//   mastercomfig/mastercomfig %s: docs/tf2/cvarlist_win.md, cvarlist_linux.md (%s)," % (
             lists_sha, last_change(lists, "docs/tf2/cvarlist_win.md")),
         "//     hiddencvars.md (%s): the game's own lists of its names and flags" % last_change(
@@ -454,7 +465,7 @@ def main():
             len(order), contributed.get("win2022", 0), contributed.get("hidden2022", 0)),
         "// on neither, taken from the server list (2025): %d, from the SDK's definitions: %d," % (
             only_from.get("server2025", 0), only_from.get("sdk", 0)),
-        "// from the commands the game's code takes by name: %d." % only_from.get("server_command", 0),
+        "// from the commands and bound words the game's code takes by name: %d." % only_from.get("server_command", 0),
     ]
     for key in order:
         words = [w for w in ("cheat", "devonly", "hidden") if w in flags_of(key)]

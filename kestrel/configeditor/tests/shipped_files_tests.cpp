@@ -115,7 +115,8 @@ TEST(ShippedConsoleNames, HoldsTodaysNamesOnlyWithTheirFlags) {
   for (const char* known : {"cl_spraydisable", "+attack", "-attack", "slot4", "voice_menu_1",
                             "dropitem", "hud_medichealtargetmarker", "sv_cheats", "r_lod", "rate",
                             "voicemenu", "build", "bind", "alias", "wait", "fov_desired",
-                            "windows_speaker_config", "tf_casual_welcome_hide"})
+                            "windows_speaker_config", "tf_casual_welcome_hide", "messagemode2",
+                            "disguiseteam"})
     EXPECT_TRUE(names.count(known)) << known;
   for (const char* unknown : {"cl_playerspraydisable", "vr_reset_home_pos",
                               "tf_casual_welcome_hide_forever", "tf_comp_welcome_hide_forever",
