@@ -91,8 +91,9 @@ def strip_comments(src):
             i = n if j < 0 else j
         elif src.startswith("/*", i):
             j = src.find("*/", i + 2)
-            i = n if j < 0 else j + 2
-            out.append(" ")
+            j = n if j < 0 else j + 2
+            out.append(" " + "\n" * src.count("\n", i, j))  # lines keep their numbers
+            i = j
         else:
             out.append(c)
             i += 1
@@ -163,7 +164,7 @@ def number(arg):
 
 
 DEFINITION = re.compile(
-    r"\b(?:(ConVar)\s+\w+\s*\(|(ConCommand)\s+\w+\s*\(|"
+    r"\b(?:(ConVar)\s+(\w+)\s*\(|(ConCommand)\s+(\w+)\s*\(|"
     r"(CON_COMMAND(?:_F|_F_COMPLETION|_EXTERN|_EXTERN_F|_MEMBER_F)?)\s*\()")
 
 
@@ -177,8 +178,10 @@ def sdk_definitions(src, path):
             continue
         d = {"file": path, "default": None, "help": None, "min": None, "max": None,
              "flagexpr": ""}
+        d["line"] = src.count("\n", 0, m.start()) + 1
         if m.group(1):
             d["kind"] = "variable"
+            d["ident"] = m.group(2)
             d["name"] = literal(args[0])
             d["default"] = literal(args[1]) if len(args) > 1 else None
             d["flagexpr"] = args[2] if len(args) > 2 else ""
@@ -187,17 +190,20 @@ def sdk_definitions(src, path):
                 d["min"] = number(args[5])
             if len(args) >= 8 and args[6].strip() == "true":
                 d["max"] = number(args[7])
-        elif m.group(2):
+        elif m.group(3):
             d["kind"] = "command"
+            d["ident"] = m.group(4)
+            d["callback"] = args[1].strip() if len(args) > 1 else None
             d["name"] = literal(args[0])
             d["help"] = literal(args[2]) if len(args) > 2 else None
             d["flagexpr"] = args[3] if len(args) > 3 else ""
         else:
-            macro = m.group(3)
+            macro = m.group(5)
             d["kind"] = "command"
             if macro == "CON_COMMAND_MEMBER_F":
                 args = args[1:]
             d["name"] = args[0].strip() if re.fullmatch(r"\s*\w+\s*", args[0]) else None
+            d["callback"] = macro + "( " + (d["name"] or "") + " )"
             if macro in ("CON_COMMAND_EXTERN", "CON_COMMAND_EXTERN_F", "CON_COMMAND_MEMBER_F"):
                 d["help"] = literal(args[2]) if len(args) > 2 else None
                 d["flagexpr"] = args[3] if len(args) > 3 else ""
@@ -211,7 +217,17 @@ def sdk_definitions(src, path):
         d["replicated"] = "FCVAR_REPLICATED" in d["flagexpr"]
         d["flagexpr"] = re.sub(r"\s+", " ", d["flagexpr"])
         found.append(d)
+    for m in HOOK_COMMAND.finditer(src):
+        found.append({"file": path, "name": m.group(1), "kind": "command", "default": None,
+                      "help": None, "min": None, "max": None, "flagexpr": "", "flags": [],
+                      "archive": False, "replicated": False, "ident": m.group(1),
+                      "callback": "User" + m.group(2) + " (HOOK_COMMAND)",
+                      "line": src.count("\n", 0, m.start()) + 1})
     return found
+
+
+# The HUD's commands (slot1...slot10, cancelselect): static ConCommand x( "x", ... ).
+HOOK_COMMAND = re.compile(r"\bHOOK_COMMAND\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
 
 
 # Commands the server's code handles by their plain text: the client does not know them and
@@ -235,6 +251,7 @@ BINDING = re.compile(
 
 def taken_by_name(pattern, kind, src, path):
     return [{"file": path, "name": m.group(1), "kind": kind, "default": None,
+             "line": src.count("\n", 0, m.start()) + 1,
              "help": None, "min": None, "max": None, "flagexpr": "", "flags": [],
              "archive": False, "replicated": False}
             for m in pattern.finditer(src)]
