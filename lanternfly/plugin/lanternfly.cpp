@@ -91,8 +91,9 @@ bool Lanternfly::Load(CreateInterfaceFn interfaceFactory, CreateInterfaceFn game
     if (!g_pEngine || !g_pGameEventManager || !g_pFullFileSystem || !g_pPlayerInfoManager)
         return false;
 
-    // For the game folder and whether SourceTV runs; without them the plugin
-    // records as before and says what it could not check.
+    // For the game folder and whether SourceTV runs. Without the first the
+    // plugin records without making the folder or looking for an earlier
+    // demo, and says so; without the director tv_enable alone decides.
     g_pEngineCurrent = engineIsCurrent ? g_pEngine : RequestCurrentEngineServer(interfaceFactory);
     g_pHLTVDirector = static_cast<IHLTVDirector *>(gameServerFactory(INTERFACEVERSION_HLTVDIRECTOR, nullptr));
 
