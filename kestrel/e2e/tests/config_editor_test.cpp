@@ -181,6 +181,29 @@ TEST_F(ConfigEditorTest, LoadEditWithTheKeyboardAndSaveWithABackup) {
             "Файл «autoexec.cfg» оставлен в кодировке Windows-1251: русский текст из него игра "
             "покажет неправильно.");
 
+  // Kept in Windows-1251, the file cannot hold "α": the cell refuses it and keeps its text.
+  clickGridCell(grid_, 4, 1);
+  ASSERT_TRUE(waitUntil([&] { return gridCursorRow(grid_) == 4 && focusedWindowOf(main) == grid_; }));
+  pressKey(main, VK_F2);
+  ASSERT_TRUE(waitUntil([&] {
+    HWND focus = focusedWindowOf(main);
+    return focus && GetParent(focus) == grid_;
+  })) << "F2 opened no edit box";
+  typeKeys(main, L"\"α\"");
+  pressKey(main, VK_RETURN);
+  expectDialog("Warning",
+               "Символа «α» нет в кодировке Windows-1251, в которой Вы оставили файл "
+               "«autoexec.cfg». Введите текст без него или сохраните файл ещё раз и согласитесь "
+               "записать его в UTF-8.",
+               L"OK");
+  ASSERT_TRUE(waitUntil([&] {
+    HWND focus = focusedWindowOf(main);
+    return focus && GetParent(focus) == grid_;
+  })) << "the edit box did not stay";
+  pressKey(main, VK_ESCAPE);
+  ASSERT_TRUE(waitUntil([&] { return focusedWindowOf(main) == grid_; }));
+  EXPECT_EQ(show(gridCell(grid_, 4, 1)), "\"Медик здесь!\"");
+
   // Saved again with Yes: UTF-8, the text the same, and the note gone.
   click(control(L"CE_Save"));
   expectDialog("Confirm",
