@@ -419,8 +419,8 @@ TEST_F(ConfigEditorTest, F1ShowsTheHintOfTheCellFromTheShippedList) {
   ASSERT_TRUE(waitUntil([&] { return focusedWindowOf(main) == grid_; }));
   pressKey(main, VK_F1);
   expectDialog("Kestrel",
-               "Ограничение частоты кадров; 0 — без ограничения. Ставьте чуть выше частоты "
-               "обновления монитора или 0 ради наименьшей задержки.",
+               "Ограничение частоты кадров в секунду; 0 — без ограничения. Пока Вы подключены "
+               "к серверу, значение изменить нельзя.",
                L"OK");
 
   clickGridCell(grid_, 1, 0);  // sv_cheats is not in the list: nothing is shown
