@@ -1,8 +1,8 @@
 // The plugin's event handling and command text: random event sequences on a random server,
 // with random console values and map names, through the real plugin library loaded by the test
 // host. Every command fits the plugin's buffer, is the stop or a start of a recording under
-// the directory and map of the moment, and holds no quote, semicolon or line break taken from
-// the inputs.
+// the directory and map of the moment, holds no quote, semicolon or line break taken from
+// the inputs, and records a path that stays inside the game folder.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kCommandBufferSize = 200;  // the plugin's, terminating zero included
 const char kStop[] = "tv_stoprecord\n";
 const char kStartPrefix[] = "tv_stoprecord;tv_record \"";
+constexpr std::size_t kStartPrefixLength = sizeof kStartPrefix - 1;
 
 bool safe(const std::string& text) {
   for (unsigned char c : text) {
@@ -23,17 +24,35 @@ bool safe(const std::string& text) {
   return true;
 }
 
+// Inside the game folder: not absolute, no drive letter, no backslash, no ".." part.
+bool inside(const std::string& path) {
+  if (path.empty()) return true;
+  if (path[0] == '/' || path.find('\\') != std::string::npos) return false;
+  if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':') return false;
+  return ("/" + path + "/").find("/../") == std::string::npos;
+}
+
 // A start command records "<dir>/" (nothing when dir is empty), ten digits of the clock, "-"
-// and the map, between quotes.
+// and the map, then "-<number>" (from 2) when that name was taken, between quotes.
 void checkStart(const std::string& command, const std::string& dir, const std::string& map) {
   const std::string prefix = kStartPrefix + (dir.empty() ? "" : dir + "/");
-  const std::string suffix = "-" + map + "\"\n";
+  const std::string middle = "-" + map;
+  const std::string end = "\"\n";
   FUZZ_REQUIRE(safe(dir) && safe(map));
-  FUZZ_REQUIRE(command.size() == prefix.size() + 10 + suffix.size());
+  FUZZ_REQUIRE(command.size() >= prefix.size() + 10 + middle.size() + end.size());
   FUZZ_REQUIRE(command.compare(0, prefix.size(), prefix) == 0);
-  FUZZ_REQUIRE(command.compare(command.size() - suffix.size(), suffix.size(), suffix) == 0);
   for (std::size_t i = prefix.size(); i < prefix.size() + 10; ++i)
     FUZZ_REQUIRE(std::isdigit(static_cast<unsigned char>(command[i])));
+  FUZZ_REQUIRE(command.compare(prefix.size() + 10, middle.size(), middle) == 0);
+  FUZZ_REQUIRE(command.compare(command.size() - end.size(), end.size(), end) == 0);
+  const std::string number = command.substr(prefix.size() + 10 + middle.size(),
+                                            command.size() - end.size() - (prefix.size() + 10 + middle.size()));
+  if (!number.empty()) {
+    FUZZ_REQUIRE(number.size() >= 2 && number[0] == '-' && number[1] != '0');
+    for (std::size_t i = 1; i < number.size(); ++i)
+      FUZZ_REQUIRE(std::isdigit(static_cast<unsigned char>(number[i])));
+  }
+  FUZZ_REQUIRE(inside(command.substr(kStartPrefixLength, command.size() - kStartPrefixLength - end.size())));
 }
 
 // A console value or map name as the engine holds it: a C string.
@@ -58,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int slot = 1; slot <= maxClients; ++slot) engine.SetSlot(slot, static_cast<SlotKind>(input.byte() % 7));
   FUZZ_REQUIRE(engine.SetVariable("tv_recorder_dir", cString(input.text())));
   FUZZ_REQUIRE(engine.SetVariable("tv_autorecord_match", cString(input.text())));
-  // Each input starts on a new level: not recording, and waiting for the teams to be ready.
+  // Each input starts on a new level: not recording, and waiting for the teams to be ready;
+  // and with an empty game folder, so that it replays alone as it ran.
+  engine.EmptyGameFolder();
   std::string map = cString(input.text());
   engine.ChangeLevel(map);
 

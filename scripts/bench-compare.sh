@@ -9,8 +9,8 @@ repo=$(pwd)
 build="$repo/build/windows"
 reps="${BENCH_REPS:-15}"
 [ $# -ge 1 ] || { echo "usage: scripts/bench-compare.sh <kestrel.exe> [<kestrel.exe> ...]" >&2; exit 2; }
-timer="$build/kestrel/e2e/bench/startup_timer.exe"
-bare="$build/kestrel/e2e/bench/bench_bare_window.exe"
+timer="$build/bench/startup_timer.exe"
+bare="$build/bench/startup_bare_window.exe"
 for f in "$timer" "$bare" "$@"; do
   [ -f "$f" ] || { echo "bench-compare: $f is not built" >&2; exit 1; }
 done

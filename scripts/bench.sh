@@ -10,6 +10,8 @@
 # and scout.cfg the game reads with 30 packs in tf\custom (goal: under 50 ms).
 # Then DeleteFilesByMask against Wine's own "cmd /c del /a /q" on the same folder of 20 000
 # files, half of them matching. Goal: at most 1.2 times del.
+# Every benchmark is a program of bench/, built natively (build/native/bench/) or for Windows
+# (build/windows/bench/).
 #   BENCH_REPS=<n>  repetitions per program (default 9)
 #   BENCH_DELETE_REPS=<n>  runs of each deletion (default 5)
 set -euo pipefail
@@ -20,7 +22,7 @@ build="$repo/build/windows"
 reps="${BENCH_REPS:-9}"
 delete_reps="${BENCH_DELETE_REPS:-5}"
 
-plugin_bench="$repo/build/native/lanternfly/lanternfly_bench"
+plugin_bench="$repo/build/native/bench/plugin_event_path_bench"
 if [ -x "$plugin_bench" ]; then
   echo "== plugin: $plugin_bench"
   "$plugin_bench"
@@ -28,7 +30,7 @@ else
   echo "== plugin: $plugin_bench is not built; skipped"
 fi
 
-parser_bench="$repo/build/native/kestrel/configeditor/bench/configeditor_parser_bench"
+parser_bench="$repo/build/native/bench/config_line_parser_bench"
 if [ -x "$parser_bench" ]; then
   echo "== config editor: the line parser alone, natively (goal: at least 200 MB/s)"
   "$parser_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
@@ -39,9 +41,9 @@ fi
 echo "== Kestrel start-up under Wine (window visible; idle after the first paint), $reps starts each"
 kestrel_exe=$(find "$build" -name kestrel.exe -path '*shell*' -print -quit 2>/dev/null || true)
 [ -n "$kestrel_exe" ] || kestrel_exe=$(find "$build" -name kestrel.exe -not -path '*prefix*' -print -quit)
-timer="$build/kestrel/e2e/bench/startup_timer.exe"
-bare="$build/kestrel/e2e/bench/bench_bare_window.exe"
-delete_bench="$build/kestrel/e2e/bench/delete_bench.exe"
+timer="$build/bench/startup_timer.exe"
+bare="$build/bench/startup_bare_window.exe"
+delete_bench="$build/bench/delete_by_mask_bench.exe"
 for f in "$kestrel_exe" "$timer" "$bare" "$delete_bench"; do
   [ -f "$f" ] || { echo "bench: ${f:-kestrel.exe} is not built (make windows)" >&2; exit 1; }
 done
@@ -68,7 +70,7 @@ else
   echo "goal (visible ratio <= 2.4): NOT met"
 fi
 
-io_bench="$build/kestrel/configeditor/bench/configeditor_io_bench.exe"
+io_bench="$build/bench/config_editor_load_save_bench.exe"
 if [ -f "$io_bench" ]; then
   echo "== config editor: loading a config into the grid and saving it back under Wine"
   wine "$io_bench" 5
@@ -76,7 +78,7 @@ else
   echo "== config editor: $io_bench is not built; skipped"
 fi
 
-options_bench="$build/kestrel/graphics/bench/launch_options_bench.exe"
+options_bench="$build/bench/launch_options_bench.exe"
 if [ -f "$options_bench" ]; then
   echo "== launch options: a localconfig.vdf of 5 MB read and written back under Wine"
   wine "$options_bench" 9 | tr -d '\r' | tee "$build/bench-launch-options.txt"
@@ -84,7 +86,7 @@ else
   echo "== launch options: $options_bench is not built; skipped"
 fi
 
-packs_bench="$build/kestrel/steam/bench/config_source_bench.exe"
+packs_bench="$build/bench/config_source_bench.exe"
 if [ -f "$packs_bench" ]; then
   echo "== config packs: which copy of autoexec.cfg and scout.cfg the game reads, 30 packs in tf\\custom under Wine"
   wine "$packs_bench" 9 | tr -d '\r' | tee "$build/bench-config-source.txt"

@@ -45,11 +45,11 @@ else
 fi
 
 # --- Kestrel's zip ---------------------------------------------------------------------------
-expected_files="brackenhall.cfg brackenhall.txt druskhighfps.cfg druskhighfps.txt game_cfg_files.txt \
+expected_files="brackenhall.cfg brackenhall.txt console_names.txt druskhighfps.cfg druskhighfps.txt game_cfg_files.txt \
 kestrel.exe pellmarfps.cfg pellmarfps.txt pellmarhighfps.cfg pellmarhighfps.txt varlist.cv"
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 if [ "$listed" = "$expected_files" ]; then
-  pass "$zip holds kestrel.exe and the ten data files, side by side"
+  pass "$zip holds kestrel.exe and the eleven data files, side by side"
 else
   fail "$zip holds: $listed"
 fi

@@ -1,5 +1,7 @@
 #include "kestrel/configeditor/config_editor_tab.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "kestrel/backups/config_backup.h"
@@ -10,10 +12,30 @@
 #include "kestrel/configeditor/variable_hints.h"
 #include "kestrel/steam/game_folder.h"
 #include "kestrel/ui/cp1251.h"
+#include "kestrel/ui/utf8.h"
 
 namespace kestrel::configeditor {
 
 using ui::MessageKind;
+
+namespace {
+
+bool beyondAscii(const ui::GridRow& row) {
+  return !ui::utf8::isAscii(row.name) || !ui::utf8::isAscii(row.value);
+}
+
+// The first character of the rows that Windows-1251 lacks, and its row counted from 1.
+std::optional<std::pair<char32_t, std::size_t>> firstMissingInWindows1251(
+    const std::vector<ui::GridRow>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const std::string* cell : {&rows[i].name, &rows[i].value}) {
+      if (auto c = ui::cp1251::firstMissing(*cell)) return std::pair{*c, i + 1};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platform,
                                  const steam::Session& session, ui::Dialogs& dialogs)
@@ -31,6 +53,8 @@ ConfigEditorTab::ConfigEditorTab(ui::TabSheet& sheet, platform::Platform platfor
     notes_.push_back(&note);
   }
   fileSource_ = &controls.get<ui::Label>("CE_FileSource");
+  encodingNote_ = &controls.get<ui::Label>("CE_EncodingNote");
+  editor_->acceptsText = [this](std::string_view text) { return acceptsCellText(text); };
   selector_->setItems({configFileNames().begin(), configFileNames().end()});
   selector_->onChange = [this] { CE_CFSelectorChange(); };
 
@@ -122,6 +146,53 @@ void ConfigEditorTab::showFileSourceQuietly() {
   showFileSource(source ? &*source : nullptr);
 }
 
+void ConfigEditorTab::showEncoding() {
+  if (!rowsFile_ || rowsFile_->encoding == TextEncoding::Utf8) {
+    setNote(*encodingNote_, {}, false);
+    return;
+  }
+  const std::string& name = rowsFile_->shownName;
+  if (rowsFile_->kept) {
+    setNote(*encodingNote_, messages::KeptWindows1251Note(name), true);
+  } else if (rowsFile_->beyondAscii) {
+    setNote(*encodingNote_, messages::Windows1251TextNote(name), true);
+  } else {
+    setNote(*encodingNote_, messages::Windows1251Note(name), false);
+  }
+}
+
+bool ConfigEditorTab::acceptsCellText(std::string_view text) {
+  if (!rowsFile_ || !rowsFile_->kept) return true;
+  const auto missing = ui::cp1251::firstMissing(text);
+  if (!missing) return true;
+  ui::tell(dialogs_, MessageKind::Warning, messages::NotInWindows1251(*missing, rowsFile_->shownName));
+  return false;
+}
+
+std::optional<FileEncoding> ConfigEditorTab::encodingToWrite(const EditedFile& file,
+                                                             const std::optional<ConfigText>& old) {
+  // A new file is UTF-8, without a byte-order mark.
+  FileEncoding encoding = old ? old->encoding : FileEncoding{};
+  if (encoding.text != TextEncoding::Windows1251) return encoding;
+  const std::vector<ui::GridRow>& rows = editor_->rows();
+  // ASCII is the same bytes in both: the file is UTF-8 from now on, and nobody is asked.
+  if (std::none_of(rows.begin(), rows.end(), beyondAscii)) {
+    encoding.text = TextEncoding::Utf8;
+    return encoding;
+  }
+  const auto missing = firstMissingInWindows1251(rows);
+  const std::string question =
+      missing ? messages::ToUtf8OrNothingQuestion(file.shownName, missing->first, missing->second)
+              : messages::ToUtf8Question(file.shownName);
+  if (ui::ask(dialogs_, MessageKind::Confirmation, question)) {
+    encoding.text = TextEncoding::Utf8;
+    return encoding;
+  }
+  // No keeps Windows-1251, when that can hold the rows; else nothing is written.
+  if (missing) return std::nullopt;
+  return encoding;
+}
+
 void ConfigEditorTab::CE_LoadClick() {
   const auto file = editedFile();
   if (!file) return;
@@ -136,11 +207,20 @@ void ConfigEditorTab::CE_LoadClick() {
   if (ui::ask(dialogs_, MessageKind::Confirmation, messages::kReplaceQuestion)) {
     editor_->clearRows();
   }
-  const std::vector<std::string> lines = platform_.files.readLines(path);
-  ui::ValueGrid::Batch batch(*editor_);
-  for (const std::string& line : lines) {
-    if (auto entry = ParseConfigLine(line)) editor_->appendRow(entry->name, entry->value);
+  const ConfigText text = DecodeConfigLines(platform_.files.readLines(path));
+  RowsFile read{file->shownName, text.encoding.text, false, false};
+  {
+    ui::ValueGrid::Batch batch(*editor_);
+    for (const std::string& line : text.lines) {
+      auto entry = ParseConfigLine(line);
+      if (!entry) continue;
+      read.beyondAscii = read.beyondAscii || !ui::utf8::isAscii(entry->name) ||
+                         !ui::utf8::isAscii(entry->value);
+      editor_->appendRow(entry->name, entry->value);
+    }
   }
+  rowsFile_ = std::move(read);
+  showEncoding();
 }
 
 void ConfigEditorTab::CE_SaveClick() {
@@ -149,9 +229,10 @@ void ConfigEditorTab::CE_SaveClick() {
   showFileSource(&file->source);
   warnOfPacks(*file);
   const std::string path = file->path();
+  std::optional<ConfigText> old;
+  if (platform_.files.fileExists(path)) old = DecodeConfigLines(platform_.files.readLines(path));
   // The user hears before answering what of the old file the save will not carry over.
-  const std::size_t unsaved =
-      platform_.files.fileExists(path) ? CountUnsavedLines(platform_.files.readLines(path)) : 0;
+  const std::size_t unsaved = old ? CountUnsavedLines(old->lines) : 0;
   if (!ui::ask(dialogs_, MessageKind::Confirmation, messages::SaveQuestion(file->shownName, unsaved)))
     return;
   // A backup the user asked for that could not be made stops the save: overwriting now would
@@ -162,6 +243,8 @@ void ConfigEditorTab::CE_SaveClick() {
     ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(platform_.environment, file->shownName));
     return;
   }
+  const std::optional<FileEncoding> encoding = encodingToWrite(*file, old);
+  if (!encoding) return;
   // The pack runs the player's file from cfg\overrides\, which the player may not have yet.
   if (file->source.kind == steam::ConfigSource::Kind::ShadowedRunsOverrides &&
       !platform_.files.directoryExists(file->folder) && !platform_.files.createDirectory(file->folder)) {
@@ -170,7 +253,12 @@ void ConfigEditorTab::CE_SaveClick() {
   }
   // The new content is written beside the file and replaces it only when complete: a save that
   // fails part-way leaves the old file whole.
-  platform_.files.writeLinesAtomically(path, ConfigFileLines(editor_->rows()));
+  const auto lines = EncodeConfigLines(ConfigFileLines(editor_->rows()), *encoding);
+  if (!lines) throw std::logic_error("rows the encoding cannot hold reached the save");
+  platform_.files.writeLinesAtomically(path, *lines);
+  const bool kept = encoding->text == TextEncoding::Windows1251;
+  rowsFile_ = RowsFile{file->shownName, encoding->text, kept, kept};
+  showEncoding();
 }
 
 void ConfigEditorTab::CE_CFSelectorChange() {
@@ -198,7 +286,11 @@ void ConfigEditorTab::MNUShowEdHintClick() {
   if (!platform_.files.fileExists(path)) return;
   const std::string text = editor_->cursorText();
   if (text.empty()) return;
-  if (auto hint = FindVariableHint(platform_.files.readLines(path), text)) {
+  // The hint file is Windows-1251, as the program's other data files: the cell's text is looked
+  // for in those bytes, and a text the code page cannot hold is in none of its lines.
+  const std::optional<std::string> searched = ui::cp1251::fromUtf8(text);
+  if (!searched) return;
+  if (auto hint = FindVariableHint(platform_.files.readLines(path), *searched)) {
     dialogs_.showPlain(ui::cp1251::toUtf8(*hint));
   }
 }

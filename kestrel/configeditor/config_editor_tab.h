@@ -4,8 +4,10 @@
 // hints from varlist.cv.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "kestrel/configeditor/config_text.h"
 #include "kestrel/platform/platform.h"
 #include "kestrel/steam/config_source.h"
 #include "kestrel/steam/session.h"
@@ -60,6 +62,15 @@ class ConfigEditorTab {
   void setNote(ui::Label& note, const std::string& text, bool warning);
   // The note for the chosen file, worked out without a word to the user: it only informs.
   void showFileSourceQuietly();
+  // The note on the encoding of the file the rows were last read from or written to.
+  void showEncoding();
+  // Whether a cell may take the text the user typed: not a character the Windows-1251 file
+  // the player kept cannot hold (the user hears why).
+  bool acceptsCellText(std::string_view text);
+  // The encoding a save writes the rows in: the old file's, unless it is Windows-1251 and the
+  // rows hold more than ASCII, when the player is asked; nothing when the save stops there.
+  std::optional<FileEncoding> encodingToWrite(const EditedFile& file,
+                                              const std::optional<ConfigText>& old);
 
   platform::Platform platform_;
   const steam::Session& session_;
@@ -69,7 +80,17 @@ class ConfigEditorTab {
   // The notes under the grid, top to bottom, and the room the grid has given up for them.
   std::vector<ui::Label*> notes_;
   ui::Label* fileSource_ = nullptr;
+  ui::Label* encodingNote_ = nullptr;
   int noteRoom_ = 0;
+  // The file the rows were last read from or written to, as the questions name it, and how
+  // its text is encoded; nothing before the first load or save.
+  struct RowsFile {
+    std::string shownName;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool beyondAscii = false;  // rows read from it hold more than ASCII
+    bool kept = false;         // Windows-1251 by the player's choice at a save
+  };
+  std::optional<RowsFile> rowsFile_;
 };
 
 }  // namespace kestrel::configeditor

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "kestrel/ui/utf8.h"
+
 namespace kestrel::configeditor::messages {
 
 inline std::string FileNotFound(std::string_view file) {
@@ -48,6 +50,46 @@ inline std::string GameReadsPackWarning(std::string_view name, std::string_view 
 inline std::string OverridesFolderNotMade(std::string_view folder) {
   return "Не удалось создать папку " + std::string(folder) +
          ", поэтому изменения не сохранены. Проверьте, есть ли у Вас права на запись в папку игры.";
+}
+
+// The encoding of the file the rows come from, when it is not UTF-8; `file` as the questions
+// name it. Read from a file whose rows hold Russian text (or other letters beyond ASCII), read
+// from one whose rows are ASCII, and written back in Windows-1251 as the player chose.
+inline std::string Windows1251TextNote(std::string_view file) {
+  return "Файл «" + std::string(file) +
+         "» в кодировке Windows-1251: русский текст из него игра покажет неправильно. При "
+         "сохранении Kestrel предложит записать файл в UTF-8.";
+}
+inline std::string Windows1251Note(std::string_view file) {
+  return "Файл «" + std::string(file) + "» в кодировке Windows-1251.";
+}
+inline std::string KeptWindows1251Note(std::string_view file) {
+  return "Файл «" + std::string(file) +
+         "» оставлен в кодировке Windows-1251: русский текст из него игра покажет неправильно.";
+}
+// Asked at a save into a Windows-1251 file, after the other questions, when the rows hold text
+// beyond ASCII: all of it can be written in Windows-1251, or `missing` (in row `row`, counted
+// from 1) cannot.
+inline std::string ToUtf8Question(std::string_view file) {
+  return "Файл «" + std::string(file) +
+         "» в кодировке Windows-1251: русский текст в нём игра покажет неправильно. Записать "
+         "файл в UTF-8, чтобы игра показала текст правильно?";
+}
+inline std::string ToUtf8OrNothingQuestion(std::string_view file, char32_t missing,
+                                           std::size_t row) {
+  std::string character;
+  ui::utf8::append(character, missing);
+  return "В кодировке Windows-1251, в которой записан файл «" + std::string(file) +
+         "», нет символа «" + character + "» (строка " + std::to_string(row) +
+         "), поэтому так изменения не сохранить. Записать файл в UTF-8?";
+}
+// A cell's text holds `missing`, which the Windows-1251 file the player kept cannot hold.
+inline std::string NotInWindows1251(char32_t missing, std::string_view file) {
+  std::string character;
+  ui::utf8::append(character, missing);
+  return "Символа «" + character + "» нет в кодировке Windows-1251, в которой Вы оставили файл «" +
+         std::string(file) +
+         "». Введите текст без него или сохраните файл ещё раз и согласитесь записать его в UTF-8.";
 }
 
 inline std::string ConfigCfgWarning(std::string_view file) {

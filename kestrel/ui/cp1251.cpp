@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kestrel/ui/utf8.h"
+
 namespace kestrel::ui::cp1251 {
 namespace {
 
@@ -17,55 +19,6 @@ constexpr std::array<char16_t, 64> kHighHalf = {
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// The character starting at `i`, and `i` moved past it; nothing for a malformed sequence,
-// with `i` moved past its first byte only.
-std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
-  auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = at(i);
-  const std::size_t extra = lead < 0x80            ? 0
-                            : (lead & 0xE0) == 0xC0 ? 1
-                            : (lead & 0xF0) == 0xE0 ? 2
-                            : (lead & 0xF8) == 0xF0 ? 3
-                                                    : 4;
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (extra == 4 || i + extra >= s.size() + (extra == 0)) {
-    ++i;
-    return std::nullopt;
-  }
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra; ++k) {
-    if ((at(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return std::nullopt;
-    }
-    c = (c << 6) | (at(i + k) & 0x3F);
-  }
-  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return std::nullopt;
-  }
-  i += extra + 1;
-  return c;
-}
 
 }  // namespace
 
@@ -87,19 +40,29 @@ std::optional<unsigned char> fromCodePoint(char32_t c) {
 std::string toUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char b : bytes) appendUtf8(out, toCodePoint(static_cast<unsigned char>(b)));
+  for (char b : bytes) utf8::append(out, toCodePoint(static_cast<unsigned char>(b)));
   return out;
 }
 
-std::string fromUtf8(std::string_view utf8) {
+std::optional<std::string> fromUtf8(std::string_view text) {
   std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    auto c = nextUtf8(utf8, i);
-    auto b = c ? fromCodePoint(*c) : std::nullopt;
-    out += b ? static_cast<char>(*b) : '?';
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = utf8::next(text, i);
+    const auto b = c ? fromCodePoint(*c) : std::nullopt;
+    if (!b) return std::nullopt;
+    out += static_cast<char>(*b);
   }
   return out;
+}
+
+std::optional<char32_t> firstMissing(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = utf8::next(text, i);
+    if (!c) return U'\uFFFD';
+    if (!fromCodePoint(*c)) return *c;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestrel::ui::cp1251

@@ -1,7 +1,5 @@
 #include "kestrel/ui/value_grid.h"
 
-#include "kestrel/ui/cp1251.h"
-
 namespace kestrel::ui {
 
 void ValueGrid::clearRows() {
@@ -53,11 +51,11 @@ std::string ValueGrid::cursorText() const {
 
 bool ValueGrid::editCell(std::size_t index, int column, std::string_view text) {
   if (index >= rows_.size()) return false;
-  std::string bytes = cp1251::fromUtf8(text);
+  if (acceptsText && !acceptsText(text)) return false;
   GridRow& row = rows_[index];
   std::string& cell = column == kValueColumn ? row.value : row.name;
-  if (cell != bytes) {
-    cell = std::move(bytes);
+  if (cell != text) {
+    cell = std::string(text);
     rowsChanged();
   }
   return true;

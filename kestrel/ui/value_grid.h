@@ -1,9 +1,11 @@
 #pragma once
-// A name/value grid: two titled columns and rows of single-byte text (Windows-1251) that the
-// user edits in place. The rows are bytes: a backend shows them decoded and hands back what the
-// user typed encoded, so every cell the user did not edit keeps exactly the bytes it was given.
+// A name/value grid: two titled columns and rows of text (UTF-8) that the user edits in place.
+// A backend shows the text as it stands and hands back what the user typed; a cell the user did
+// not edit keeps exactly the text it was given. Turning a file's bytes into this text and back
+// is the owner's business.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,7 @@ class ValueGrid : public Control {
   const GridRow& row(std::size_t index) const { return rows_[index]; }
 
   void clearRows();
-  // Appends the row (name, value); each cell keeps its bytes, "=" included. When the row under
+  // Appends the row (name, value); each cell keeps its text, "=" included. When the row under
   // the cursor exists and both its cells are empty, that row is filled instead.
   void appendRow(std::string_view name, std::string_view value);
   // Deletes a row; the cursor stays on the same row or on the new last one.
@@ -57,7 +59,7 @@ class ValueGrid : public Control {
   int cursorRow() const { return cursorRow_; }
   int cursorColumn() const { return cursorColumn_; }
   void setCursor(int row, int column);
-  // The bytes of the cell under the cursor; empty without rows.
+  // The text of the cell under the cursor; empty without rows.
   std::string cursorText() const;
 
   // Many changes at once: peers hear of them when the outermost batch ends.
@@ -74,9 +76,12 @@ class ValueGrid : public Control {
 
   // --- The user's acts. The grid has no handlers of its own.
 
-  // The user ended an in-place edit with `text` (UTF-8); false when the row does not exist.
-  // Text the code page cannot hold becomes "?".
+  // The user ended an in-place edit with `text`; false when the row does not exist or the
+  // owner refused the text (the cell then keeps its own).
   bool editCell(std::size_t row, int column, std::string_view text);
+  // The owner's say on a text the user ended an edit with: false refuses it, and the owner has
+  // told the user why. Unset, every text is taken.
+  std::function<bool(std::string_view text)> acceptsText;
   // Insert: an empty row by the append rule.
   void pressInsert() { appendRow({}, {}); }
   // Ctrl+Delete: the row under the cursor goes.

@@ -1,7 +1,10 @@
 // The engine server interface. Its table is long (124 slots in today's
 // engine); this declaration holds it up to the last slot the plugin calls.
 // The three version names below all keep ServerCommand and PEntityOfEntIndex
-// on the same slots.
+// on the same slots. Past slot 47 they may not agree: the engine's headers
+// know an older table under the name 021 that has three more operations
+// after slot 47, so an operation beyond it (GetGameDir) is called only
+// through the interface served as 022 or 023, whose tables are one.
 #pragma once
 
 #include "engine/edict.h"
@@ -63,7 +66,29 @@ public:
     virtual void ServerCommand(const char *str) = 0;  // slot 36
     virtual void ServerExecute() = 0;                 // slot 37
 
-    // Slots 38 onwards are not declared: the plugin calls none of them and
+    // 38-50: client commands, light styles, decals, entity and user
+    // messages, client and console printing, views, the server time, the
+    // crosshair angle.
+    ENGINE_UNUSED_SLOT(38);
+    ENGINE_UNUSED_SLOT(39);
+    ENGINE_UNUSED_SLOT(40);
+    ENGINE_UNUSED_SLOT(41);
+    ENGINE_UNUSED_SLOT(42);
+    ENGINE_UNUSED_SLOT(43);
+    ENGINE_UNUSED_SLOT(44);
+    ENGINE_UNUSED_SLOT(45);
+    ENGINE_UNUSED_SLOT(46);
+    ENGINE_UNUSED_SLOT(47);
+    ENGINE_UNUSED_SLOT(48);
+    ENGINE_UNUSED_SLOT(49);
+    ENGINE_UNUSED_SLOT(50);
+
+    // Writes the game folder's path (the folder that holds cfg/ and maps/),
+    // zero-terminated, into a buffer of maxlength bytes. Call it only through
+    // an interface obtained as VEngineServer022 or 023: see above.
+    virtual void GetGameDir(char *szGetGameDir, int maxlength) = 0;  // slot 51
+
+    // Slots 52 onwards are not declared: the plugin calls none of them and
     // only the engine implements this table.
 
 protected:

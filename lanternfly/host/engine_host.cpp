@@ -1,5 +1,6 @@
 #include "host/engine_host.h"
 
+#include "engine/command.h"
 #include "engine/convar.h"
 #include "engine/keyvalues.h"
 #include "engine/tier0.h"
@@ -18,6 +19,8 @@ namespace {
 // plugin's, so the plugin's objects are linked to them in the console's list.
 ConVar hostname("hostname", "Lanternfly test host", FCVAR_NONE, "Server name\n");
 ConVar sv_cheats("sv_cheats", "0", FCVAR_NOTIFY, "Allow cheats on server\n");
+// Off by default, as in the engine; each host turns it on (see the constructor).
+ConVar tv_enable("tv_enable", "0", FCVAR_NOTIFY, "SourceTV: 1 on, 0 off; on takes effect with the next level\n");
 
 // The plugin loader asks for the current callbacks version first.
 const char *const kCallbacksVersions[] = {
@@ -25,11 +28,32 @@ const char *const kCallbacksVersions[] = {
     INTERFACEVERSION_ISERVERPLUGINCALLBACKS,
 };
 
+// Splits console text into its commands as the engine's command buffer does:
+// at each line end, and at each ';' outside double quotes.
+std::vector<std::string> SplitConsoleText(const char *text)
+{
+    std::vector<std::string> commands(1);
+    bool quoted = false;
+    for (const char *c = text; *c; ++c)
+    {
+        if (*c == '"')
+            quoted = !quoted;
+        if (*c == '\n' || (*c == ';' && !quoted))
+        {
+            quoted = false;
+            commands.emplace_back();
+            continue;
+        }
+        commands.back() += *c;
+    }
+    return commands;
+}
+
 }  // namespace
 
 EngineHost *EngineHost::s_active = nullptr;
 
-EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath)
+EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath), m_sourceTv(tv_enable)
 {
     if (s_active)
         throw std::logic_error("only one EngineHost at a time");
@@ -45,6 +69,8 @@ EngineHost::EngineHost(const std::string &pluginPath) : m_library(pluginPath)
     if (!m_plugin)
         throw std::runtime_error("plugin offers no server plugin callbacks");
     s_active = this;
+    // A match server's configuration turns SourceTV on; it runs from the start.
+    tv_enable.SetValue(1);
     m_previousSpew = GetSpewOutputFunc();
     SpewOutputFunc(&OnSpew);
 
@@ -146,6 +172,7 @@ int EngineHost::FireEvent(const std::string &name, const EventFields &fields)
 
 void EngineHost::ChangeLevel(const std::string &mapName)
 {
+    m_sourceTv.LevelStart();
     m_world.SetMapName(mapName.c_str());
     m_plugin->LevelInit(mapName.c_str());
 }
@@ -159,6 +186,24 @@ void EngineHost::DisconnectClient(int slot)
 void EngineHost::EngineServer::ServerCommand(const char *str)
 {
     m_host.m_outputs.push_back({PluginOutput::Command, str});
+    if (!m_host.m_runCommands)
+        return;
+    for (const std::string &text : SplitConsoleText(str))
+    {
+        CCommand command;
+        if (command.Tokenize(text.c_str()))
+            m_host.m_sourceTv.Execute(command);
+    }
+}
+
+void EngineHost::EngineServer::GetGameDir(char *szGetGameDir, int maxlength)
+{
+    if (!szGetGameDir || maxlength <= 0)
+        return;
+    const std::string &folder = m_host.m_sourceTv.GameFolder();
+    const size_t length = std::min(folder.size(), static_cast<size_t>(maxlength) - 1);
+    std::memcpy(szGetGameDir, folder.data(), length);
+    szGetGameDir[length] = '\0';
 }
 
 void *EngineHost::Offer(const char *factory, const std::vector<std::pair<const char *, void *>> &offers,
@@ -201,8 +246,11 @@ void *EngineHost::GameServerFactory(const char *name, int *returnCode)
 {
     EngineHost &host = *s_active;
     return host.Offer("server",
-                      {{INTERFACEVERSION_PLAYERINFOMANAGER, static_cast<IPlayerInfoManager *>(&host.m_world)}}, name,
-                      returnCode);
+                      {
+                          {INTERFACEVERSION_PLAYERINFOMANAGER, static_cast<IPlayerInfoManager *>(&host.m_world)},
+                          {INTERFACEVERSION_HLTVDIRECTOR, static_cast<IHLTVDirector *>(&host.m_sourceTv)},
+                      },
+                      name, returnCode);
 }
 
 void *EngineHost::OwnFactory(const char *name, int *returnCode)

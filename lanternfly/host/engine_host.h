@@ -1,7 +1,8 @@
 // A test engine for the plugin: loads the real library, offers the engine's
-// and the game server's interfaces by version string, keeps a console and a
-// game world, delivers events, and records everything the plugin hands back
-// (command texts, Msg and Log lines) in the order it happened.
+// and the game server's interfaces by version string, keeps a console, a
+// game world and a game folder, delivers events, records everything the
+// plugin hands back (command texts, Msg and Log lines) in the order it
+// happened, and runs its SourceTV commands (see host_sourcetv.h).
 //
 // It plays the engine with the engine's binary layout: the plugin is obtained
 // and called through the same tables a server uses, the console writes the
@@ -11,6 +12,7 @@
 
 #include "host/host_console.h"
 #include "host/host_event_manager.h"
+#include "host/host_sourcetv.h"
 #include "host/host_world.h"
 #include "host/plugin_library.h"
 
@@ -89,6 +91,23 @@ public:
         return m_events.Subscriptions();
     }
 
+    // SourceTV and the game folder. The host starts with tv_enable 1 and
+    // SourceTV running. SourceTV runs in a level that started with tv_enable
+    // 1, and records only while tv_enable is 1.
+    const std::string &GameFolder() const { return m_sourceTv.GameFolder(); }
+    // Every tv_record the plugin's commands made, with what came of it.
+    const std::vector<DemoAttempt> &DemoAttempts() const { return m_sourceTv.Attempts(); }
+    // The demo SourceTV is recording now, relative to the game folder.
+    const std::optional<std::string> &RecordingDemo() const { return m_sourceTv.RecordingDemo(); }
+    // An empty file in the game folder, with its folders; false if it cannot be made there.
+    bool PlaceFile(const std::string &relativePath) { return m_sourceTv.PlaceFile(relativePath); }
+    // Everything in the game folder goes; a demo being recorded ends.
+    void EmptyGameFolder() { m_sourceTv.EmptyGameFolder(); }
+    // From now on the plugin's commands are recorded but not run, so SourceTV
+    // writes nothing: for measuring the plugin's own cost, where every start
+    // would otherwise find its name taken by the demo of the one before.
+    void RecordCommandsWithoutRunningThem() { m_runCommands = false; }
+
     // World. Slots are 1..maxClients; a slot can be set only after SetMaxClients.
     void SetMaxClients(int maxClients) { m_world.SetMaxClients(maxClients); }
     bool SetSlot(int slot, SlotKind kind) { return m_world.SetSlot(slot, kind); }
@@ -104,7 +123,12 @@ public:
     std::vector<std::string> Commands() const { return TextsOf(PluginOutput::Command); }
     std::vector<std::string> Messages() const { return TextsOf(PluginOutput::Message); }
     std::vector<std::string> Logs() const { return TextsOf(PluginOutput::LogLine); }
-    void ClearOutputs() { m_outputs.clear(); }
+    // Forgets the outputs and SourceTV's answers (DemoAttempts).
+    void ClearOutputs()
+    {
+        m_outputs.clear();
+        m_sourceTv.ClearAttempts();
+    }
 
     // The plugin's exported data symbols cvar and g_pCVar.
     void *ExportedSymbol(const char *name) const { return m_library.Symbol(name); }
@@ -154,6 +178,20 @@ private:
         UNUSED_SLOT_TRAP("IVEngineServer", 35)
         void ServerCommand(const char *str) override;
         void ServerExecute() override {}
+        UNUSED_SLOT_TRAP("IVEngineServer", 38)
+        UNUSED_SLOT_TRAP("IVEngineServer", 39)
+        UNUSED_SLOT_TRAP("IVEngineServer", 40)
+        UNUSED_SLOT_TRAP("IVEngineServer", 41)
+        UNUSED_SLOT_TRAP("IVEngineServer", 42)
+        UNUSED_SLOT_TRAP("IVEngineServer", 43)
+        UNUSED_SLOT_TRAP("IVEngineServer", 44)
+        UNUSED_SLOT_TRAP("IVEngineServer", 45)
+        UNUSED_SLOT_TRAP("IVEngineServer", 46)
+        UNUSED_SLOT_TRAP("IVEngineServer", 47)
+        UNUSED_SLOT_TRAP("IVEngineServer", 48)
+        UNUSED_SLOT_TRAP("IVEngineServer", 49)
+        UNUSED_SLOT_TRAP("IVEngineServer", 50)
+        void GetGameDir(char *szGetGameDir, int maxlength) override;
 
     private:
         EngineHost &m_host;
@@ -181,10 +219,12 @@ private:
     HostEventManager m_events;
     HostWorld m_world;
     EngineServer m_engineServer{*this};
+    HostSourceTv m_sourceTv;
     // Stand-ins for interfaces the plugin asks for but never calls.
     char m_fileSystem = 0;
     char m_processUtils = 0;
     std::vector<PluginOutput> m_outputs;
+    bool m_runCommands = true;
     // Put back when the host goes.
     SpewFunction m_previousSpew = nullptr;
 };

@@ -193,6 +193,13 @@ bool ScenarioRunner::Act(const std::string &verb, const std::string &rest)
             m_out << "  (no listener for " << first << ")\n";
         return true;
     }
+    if (verb == "file" && !first.empty())
+    {
+        if (m_host.PlaceFile(rest))
+            return true;
+        m_out << "  FAILED: cannot put a file at " << rest << " in the game folder\n";
+        return false;
+    }
     if (verb == "expect")
         return Expect(rest);
 
@@ -220,6 +227,11 @@ bool ScenarioRunner::Expect(const std::string &rest)
                  Matches(pattern, command.substr(0, command.size() - 1));
         }
     }
+    else if (what == "recording" && !pattern.empty())
+    {
+        const auto &demo = m_host.RecordingDemo();
+        ok = pattern == "none" ? !demo : demo && Matches(pattern, *demo);
+    }
     else if ((what == "log" || what == "msg") && !pattern.empty())
     {
         const PluginOutput::Kind kind = what == "log" ? PluginOutput::LogLine : PluginOutput::Message;
@@ -245,5 +257,27 @@ void ScenarioRunner::ReportNewOutputs()
         const PluginOutput &output = outputs[m_reported];
         const char *label = output.kind == PluginOutput::Command ? "command" : output.kind == PluginOutput::Message ? "msg" : "log";
         m_out << "  " << label << ": " << Visible(output.text) << '\n';
+    }
+    const auto &attempts = m_host.DemoAttempts();
+    for (; m_reportedAttempts < attempts.size(); ++m_reportedAttempts)
+    {
+        const DemoAttempt &attempt = attempts[m_reportedAttempts];
+        m_out << "  SourceTV: ";
+        switch (attempt.outcome)
+        {
+        case DemoAttempt::Recording:
+            m_out << "recording " << Visible(attempt.demo) << (attempt.replaced ? ", replacing the file of that name" : "");
+            break;
+        case DemoAttempt::NotActive:
+            m_out << "not active, nothing recorded";
+            break;
+        case DemoAttempt::AlreadyRecording:
+            m_out << "already recording, " << Visible(attempt.demo) << " not started";
+            break;
+        case DemoAttempt::CannotOpen:
+            m_out << "cannot open " << Visible(attempt.demo) << ", nothing recorded";
+            break;
+        }
+        m_out << '\n';
     }
 }

@@ -13,11 +13,14 @@
 //   slot <n> <kind>            kind: human, bot, connecting, notplayer, noinfo, free, empty
 //   disconnect <n>             the client of slot n disconnects
 //   event <name> [field=int]…  fire a game event with integer fields
+//   file <path>                put an empty file (with its folders) into the game folder
 //   expect command <pattern>   the next unchecked command, without its closing
 //                              newline, matches the shell-style pattern
 //   expect none                no command since the last check
 //   expect log <pattern>       some Log line since the last check matches
 //   expect msg <pattern>       some Msg line since the last check matches
+//   expect recording <pattern> SourceTV is recording a demo whose path in the
+//                              game folder matches; "none": it records nothing
 #pragma once
 
 #include <iosfwd>
@@ -46,4 +49,5 @@ private:
     size_t m_reported = 0;         // outputs already printed
     size_t m_checkedCommands = 0;  // commands already matched by expectations
     size_t m_checkedOutputs = 0;   // outputs already searched by log/msg expectations
+    size_t m_reportedAttempts = 0;  // SourceTV's answers already printed
 };

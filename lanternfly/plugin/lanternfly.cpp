@@ -3,11 +3,13 @@
 #include "engine/convar.h"
 #include "engine/eiface.h"
 #include "engine/igameevents.h"
+#include "engine/ihltvdirector.h"
 #include "engine/iplayerinfo.h"
 #include "engine/tier1.h"
 #include "engine/tier2.h"
 #include "plugin/engine_binding.h"
 #include "plugin/match_recorder.h"
+#include "plugin/sourcetv.h"
 
 namespace {
 
@@ -21,16 +23,36 @@ const char *const kSubscribedEvents[] = {
 
 // The engine server under the name this plugin was written against first;
 // today's engine may serve only a later name. All three tables keep the two
-// operations the plugin calls on the same slots.
+// operations g_pEngine is used for on the same slots.
 const char *const kEngineServerVersions[] = {
     INTERFACEVERSION_VENGINESERVER,
     INTERFACEVERSION_VENGINESERVER_022,
     INTERFACEVERSION_VENGINESERVER_023,
 };
 
-IVEngineServer *RequestEngineServer(CreateInterfaceFn factory)
+// The names whose table is today's, the current one first.
+const char *const kCurrentEngineServerVersions[] = {
+    INTERFACEVERSION_VENGINESERVER_023,
+    INTERFACEVERSION_VENGINESERVER_022,
+};
+
+// The engine server, and whether it was served under a name of today's table.
+IVEngineServer *RequestEngineServer(CreateInterfaceFn factory, bool &current)
 {
     for (const char *version : kEngineServerVersions)
+    {
+        if (void *served = factory(version, nullptr))
+        {
+            current = version != kEngineServerVersions[0];
+            return static_cast<IVEngineServer *>(served);
+        }
+    }
+    return nullptr;
+}
+
+IVEngineServer *RequestCurrentEngineServer(CreateInterfaceFn factory)
+{
+    for (const char *version : kCurrentEngineServerVersions)
     {
         if (void *served = factory(version, nullptr))
             return static_cast<IVEngineServer *>(served);
@@ -55,7 +77,10 @@ bool Lanternfly::Load(CreateInterfaceFn interfaceFactory, CreateInterfaceFn game
     ConnectTier1Libraries(&interfaceFactory, 1);
     ConnectTier2Libraries(&interfaceFactory, 1);
 
-    g_pEngine = RequestEngineServer(interfaceFactory);
+    bool engineIsCurrent = false;
+    g_pEngine = RequestEngineServer(interfaceFactory, engineIsCurrent);
+    g_pEngineCurrent = nullptr;
+    g_pHLTVDirector = nullptr;
     g_pGameEventManager =
         static_cast<IGameEventManager *>(interfaceFactory(INTERFACEVERSION_GAMEEVENTSMANAGER, nullptr));
     g_pPlayerInfoManager =
@@ -66,6 +91,12 @@ bool Lanternfly::Load(CreateInterfaceFn interfaceFactory, CreateInterfaceFn game
     if (!g_pEngine || !g_pGameEventManager || !g_pFullFileSystem || !g_pPlayerInfoManager)
         return false;
 
+    // For the game folder and whether SourceTV runs. Without the first the
+    // plugin records without making the folder or looking for an earlier
+    // demo, and says so; without the director tv_enable alone decides.
+    g_pEngineCurrent = engineIsCurrent ? g_pEngine : RequestCurrentEngineServer(interfaceFactory);
+    g_pHLTVDirector = static_cast<IHLTVDirector *>(gameServerFactory(INTERFACEVERSION_HLTVDIRECTOR, nullptr));
+
     // Without the engine's console this does nothing and the variables keep
     // their defaults.
     ConVar_Register(0);
@@ -75,6 +106,7 @@ bool Lanternfly::Load(CreateInterfaceFn interfaceFactory, CreateInterfaceFn game
 
     g_pGlobals = g_pPlayerInfoManager->GetGlobalVars();
     ResetMatchState();
+    ReportSourceTvAtLoad();
     return true;
 }
 
@@ -95,14 +127,34 @@ void Lanternfly::UnPause() {}
 
 const char *Lanternfly::GetPluginDescription() { return "TV recorder"; }
 
-void Lanternfly::LevelInit(char const *) { StopRecording(); }
+// Nothing may unwind into the engine: a failure the recorder did not foresee
+// (memory running out) ends its work on this call, and the server goes on.
+void Lanternfly::LevelInit(char const *)
+{
+    try
+    {
+        StopRecording();
+    }
+    catch (...)
+    {
+    }
+}
 
 void Lanternfly::ServerActivate(edict_t *, int, int) {}
 void Lanternfly::GameFrame(bool) {}
 void Lanternfly::LevelShutdown() {}
 void Lanternfly::ClientActive(edict_t *) {}
 
-void Lanternfly::ClientDisconnect(edict_t *) { ApplyPlayerCountRule(); }
+void Lanternfly::ClientDisconnect(edict_t *)
+{
+    try
+    {
+        ApplyPlayerCountRule();
+    }
+    catch (...)
+    {
+    }
+}
 
 void Lanternfly::ClientPutInServer(edict_t *, char const *) {}
 void Lanternfly::SetCommandClient(int) {}
@@ -125,4 +177,13 @@ void Lanternfly::OnQueryCvarValueFinished(QueryCvarCookie_t, edict_t *, EQueryCv
 void Lanternfly::OnEdictAllocated(edict_t *) {}
 void Lanternfly::OnEdictFreed(const edict_t *) {}
 
-void Lanternfly::FireGameEvent(KeyValues *event) { HandleGameEvent(event); }
+void Lanternfly::FireGameEvent(KeyValues *event)
+{
+    try
+    {
+        HandleGameEvent(event);
+    }
+    catch (...)
+    {
+    }
+}

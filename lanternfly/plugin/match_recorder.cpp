@@ -6,9 +6,12 @@
 #include "engine/keyvalues.h"
 #include "engine/tier0.h"
 #include "plugin/console_objects.h"
+#include "plugin/demo_files.h"
 #include "plugin/engine_binding.h"
 #include "plugin/record_command.h"
+#include "plugin/sourcetv.h"
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -19,6 +22,10 @@ std::string g_sDemoName;
 namespace {
 
 constexpr std::size_t kStampBufferSize = 100;
+
+// How far "-2", "-3"... go before the start is refused: within one minute on
+// one map more demos than this are not a match being restarted.
+constexpr int kLastDemoNumber = 99;
 
 // Local date and time as "%y%m%d%H%M"; false when the clock cannot be read.
 bool FormatLocalStamp(char (&stamp)[kStampBufferSize])
@@ -40,12 +47,72 @@ void LogRefusal(RecordCommandResult result)
     case RecordCommandResult::UnsafeMapName:
         Log("Not recording: the map name contains a double quote, a semicolon or a control character\n");
         break;
+    case RecordCommandResult::DirectoryOutside:
+        Log("Not recording: tv_recorder_dir must be a folder inside the game folder: no leading /, drive letter, "
+            "backslash or ..\n");
+        break;
+    case RecordCommandResult::MapNameOutside:
+        Log("Not recording: the map name contains a backslash or a .. folder\n");
+        break;
     case RecordCommandResult::TooLong:
         Log("Not recording: the record command would be longer than %d characters; shorten tv_recorder_dir\n",
             static_cast<int>(kCommandBufferSize - 1));
         break;
     case RecordCommandResult::Built:
         break;
+    }
+}
+
+// Readies the demo's place in the game folder: makes its folder, and moves
+// the name on to "-2", "-3"... while a demo of that name is there, rebuilding
+// the texts. False, with the reason in the log, when there is no place.
+bool PlaceDemo(const char *gameFolder, const char *stamp, const char *mapName, const char *dir,
+               char (&demoName)[kCommandBufferSize], char (&path)[kCommandBufferSize],
+               char (&command)[kCommandBufferSize])
+{
+    char reason[256];
+    int error = 0;
+    char failedFolder[kCommandBufferSize];
+    if (!MakeDemoFolder(gameFolder, path, failedFolder, error))
+    {
+        Log("Not recording: cannot make the folder %s: %s\n", failedFolder,
+            SystemErrorText(error, reason, sizeof reason));
+        return false;
+    }
+
+    char firstPath[kCommandBufferSize];
+    std::snprintf(firstPath, sizeof firstPath, "%s", path);
+    for (int number = 1;; ++number)
+    {
+        if (number > 1)
+        {
+            const RecordCommandResult result =
+                BuildRecordCommand(stamp, mapName, dir, number, demoName, path, command);
+            if (result != RecordCommandResult::Built)
+            {
+                LogRefusal(result);
+                return false;
+            }
+        }
+        switch (LookForEarlierDemo(gameFolder, path, error))
+        {
+        case EarlierDemo::None:
+            if (number > 1)
+                Log("Recording %s: %s.dem already exists\n", path, firstPath);
+            return true;
+        case EarlierDemo::Exists:
+            break;
+        case EarlierDemo::Unknown:
+            Log("Not recording: cannot look for an earlier demo %s.dem: %s\n", path,
+                SystemErrorText(error, reason, sizeof reason));
+            return false;
+        }
+        if (number == kLastDemoNumber)
+        {
+            Log("Not recording: %s.dem and the numbered names up to -%d are all taken\n", firstPath,
+                kLastDemoNumber);
+            return false;
+        }
     }
 }
 
@@ -91,6 +158,20 @@ void StartRecording()
     if (tv_autorecord_match.GetInt() == 0)
         return;
 
+    // The engine would record nothing; nothing is sent and the state is kept,
+    // so an armed match records at its next restart once SourceTV runs.
+    switch (CurrentSourceTvState())
+    {
+    case SourceTvState::Off:
+        Log("Not recording: SourceTV is off (tv_enable 0)\n");
+        return;
+    case SourceTvState::NotActive:
+        Log("Not recording: SourceTV is not active; after tv_enable 1 it starts with the next level\n");
+        return;
+    case SourceTvState::On:
+        break;
+    }
+
     char stamp[kStampBufferSize];
     if (!FormatLocalStamp(stamp))
     {
@@ -98,16 +179,25 @@ void StartRecording()
         return;
     }
 
+    const char *mapName = STRING(g_pGlobals->mapname);
+    const char *dir = tv_recorder_dir.GetString();
     char demoName[kCommandBufferSize];
+    char path[kCommandBufferSize];
     char command[kCommandBufferSize];
-    const RecordCommandResult result = BuildRecordCommand(stamp, STRING(g_pGlobals->mapname),
-                                                          tv_recorder_dir.GetString(), demoName, command);
+    const RecordCommandResult result = BuildRecordCommand(stamp, mapName, dir, 1, demoName, path, command);
     if (result != RecordCommandResult::Built)
     {
         // Nothing sent and the state kept, so the next armed restart tries again.
         LogRefusal(result);
         return;
     }
+
+    char gameFolder[kGameFolderSize];
+    if (!GetGameFolder(gameFolder))
+        Log("Recording without making its folder or checking for an earlier demo: the server does not tell its "
+            "game folder\n");
+    else if (!PlaceDemo(gameFolder, stamp, mapName, dir, demoName, path, command))
+        return;  // nothing sent, the state kept
 
     g_sDemoName = demoName;
     // The command begins with the stop whatever g_bRecording says, so a

@@ -12,6 +12,7 @@
 #include "engine/eiface.h"
 #include "engine/globalvars.h"
 #include "engine/icvar.h"
+#include "engine/ihltvdirector.h"
 #include "engine/igameevents.h"
 #include "engine/interface.h"
 #include "engine/iplayerinfo.h"
@@ -82,8 +83,18 @@ TEST(BinaryLayout, EngineServerSlots)
         {"IVEngineServer::PEntityOfEntIndex", 19, SlotOf(&IVEngineServer::PEntityOfEntIndex)},
         {"IVEngineServer::ServerCommand", 36, SlotOf(&IVEngineServer::ServerCommand)},
         {"IVEngineServer::ServerExecute", 37, SlotOf(&IVEngineServer::ServerExecute)},
+        {"IVEngineServer::GetGameDir", 51, SlotOf(&IVEngineServer::GetGameDir)},
     });
     EXPECT_FALSE(std::has_virtual_destructor_v<IVEngineServer>);
+}
+
+TEST(BinaryLayout, SourceTvDirectorSlots)
+{
+    ExpectFacts({
+        {"IHLTVDirector::IsActive", 2, SlotOf(&IHLTVDirector::IsActive)},
+    });
+    // Slots 0 and 1 are the destructor pair.
+    EXPECT_TRUE(std::has_virtual_destructor_v<IHLTVDirector>);
 }
 
 TEST(BinaryLayout, GameEventSlots)
@@ -130,6 +141,7 @@ TEST(BinaryLayout, ConsoleSlots)
 {
     using FindBase = ConCommandBase *(ICvar::*)(const char *);
     using FindVar = ConVar *(ICvar::*)(const char *);
+    using FindVarReadOnly = const ConVar *(ICvar::*)(const char *) const;
     using FindCommand = ConCommand *(ICvar::*)(const char *);
     using GetCommands = ConCommandBase *(ICvar::*)();
     ExpectFacts({
@@ -145,6 +157,7 @@ TEST(BinaryLayout, ConsoleSlots)
         {"ICvar::GetCommandLineValue", 9, SlotOf(&ICvar::GetCommandLineValue)},
         {"ICvar::FindCommandBase", 10, SlotOf(static_cast<FindBase>(&ICvar::FindCommandBase))},
         {"ICvar::FindVar", 12, SlotOf(static_cast<FindVar>(&ICvar::FindVar))},
+        {"ICvar::FindVar (read-only)", 13, SlotOf(static_cast<FindVarReadOnly>(&ICvar::FindVar))},
         {"ICvar::FindCommand", 14, SlotOf(static_cast<FindCommand>(&ICvar::FindCommand))},
         {"ICvar::GetCommands", 16, SlotOf(static_cast<GetCommands>(&ICvar::GetCommands))},
         {"ICvar::ProcessQueuedMaterialThreadConVarSets", 33, SlotOf(&ICvar::ProcessQueuedMaterialThreadConVarSets)},

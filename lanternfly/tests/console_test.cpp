@@ -77,7 +77,7 @@ TEST_F(ConsoleTest, ObjectsJoinTheConsolesListInDefinitionOrder)
 {
     const std::vector<ConCommandBase *> list = host.ConsoleList();
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"tv_recorder_about", "tv_autorecord_match", "tv_recorder_dir",
-                                                       "tv_recorder_version", "sv_cheats", "hostname"}));
+                                                       "tv_recorder_version", "tv_enable", "sv_cheats", "hostname"}));
     for (const ConCommandBase *base : list)
         EXPECT_TRUE(base->m_bRegistered) << base->GetName();
 }
@@ -88,7 +88,7 @@ TEST_F(ConsoleTest, UnloadGivesBackOnlyThePluginsObjects)
     host.Unload();
     EXPECT_TRUE(host.PluginConsoleNames().empty());
     EXPECT_FALSE(host.RunCommand("tv_recorder_about"));
-    EXPECT_EQ(NamesOf(host.ConsoleList()), (std::vector<std::string>{"sv_cheats", "hostname"}));
+    EXPECT_EQ(NamesOf(host.ConsoleList()), (std::vector<std::string>{"tv_enable", "sv_cheats", "hostname"}));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_FALSE(before[i]->m_bRegistered) << before[i]->GetName();
     EXPECT_EQ(host.GetVariable("hostname"), "Lanternfly test host");
@@ -106,7 +106,7 @@ TEST_F(ConsoleTest, RepeatedLoadsRegisterAllFourEachTime)
         ASSERT_TRUE(host.Load());
         EXPECT_EQ(NamesOf(host.ConsoleList()),
                   (std::vector<std::string>{"tv_recorder_about", "tv_autorecord_match", "tv_recorder_dir",
-                                            "tv_recorder_version", "sv_cheats", "hostname"}));
+                                            "tv_recorder_version", "tv_enable", "sv_cheats", "hostname"}));
     }
 }
 

@@ -52,6 +52,9 @@ TEST_F(LoadTest, AsksForEachInterfaceOnceInOrder)
                                    "engine VEngineServer021",
                                    "engine GAMEEVENTSMANAGER001",
                                    "server PlayerInfoManager002",
+                                   // Not required: the game folder and whether SourceTV runs.
+                                   "engine VEngineServer023",
+                                   "server HLTVDirector001",
                                }));
 }
 
@@ -141,6 +144,53 @@ TEST_F(LoadTest, WithoutTheConsoleLoadsAndRecordsWithTheDefaults)
     host.FireEvent("teamplay_restart_round");
     ASSERT_EQ(host.Commands().size(), 1u);
     EXPECT_TRUE(IsStartCommand(host.Commands()[0], "", "cp_sample")) << host.Commands()[0];
+}
+
+const char kSourceTvOffLog[] = "Not recording: SourceTV is off (tv_enable 0)\n";
+
+TEST_F(LoadTest, SourceTvOffAtLoadIsSaidOnce)
+{
+    ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+    host.SetMapName("cp_sample");
+    ASSERT_TRUE(host.Load());
+    EXPECT_EQ(host.Outputs(),
+              (std::vector<PluginOutput>{{PluginOutput::LogLine, "SourceTV is off (tv_enable 0): no match is recorded "
+                                                                 "until it is on (tv_enable 1, then a level change)\n"}}));
+    host.ClearOutputs();
+    host.FireEvent("teamplay_restart_round");
+    EXPECT_EQ(host.Outputs(), (std::vector<PluginOutput>{{PluginOutput::LogLine, kSourceTvOffLog}}));
+}
+
+// A game server that serves no SourceTV director: tv_enable alone decides.
+TEST_F(LoadTest, WithoutTheSourceTvDirectorTvEnableDecides)
+{
+    host.Withhold("HLTVDirector001");
+    host.SetMapName("cp_sample");
+    ASSERT_TRUE(host.Load());
+    host.FireEvent("teamplay_restart_round");
+    ASSERT_EQ(host.Commands().size(), 1u);
+    EXPECT_TRUE(IsStartCommand(host.Commands()[0], "", "cp_sample")) << host.Commands()[0];
+    host.ClearOutputs();
+    ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+    host.FireEvent("teamplay_restart_round");
+    EXPECT_EQ(host.Outputs(), (std::vector<PluginOutput>{{PluginOutput::LogLine, kSourceTvOffLog}}));
+}
+
+// An engine served only under the oldest name may have an older table past
+// the operations the plugin calls there, so it is not asked for the game
+// folder: the plugin records as it can and says what it could not check.
+TEST_F(LoadTest, WithoutTheGameFolderRecordsUncheckedAndSaysSo)
+{
+    host.Withhold("VEngineServer022");
+    host.Withhold("VEngineServer023");
+    host.SetMapName("cp_sample");
+    ASSERT_TRUE(host.Load());
+    ASSERT_TRUE(host.SetVariable("tv_recorder_dir", "demos"));
+    host.FireEvent("teamplay_restart_round");
+    ASSERT_EQ(host.Commands().size(), 1u);
+    EXPECT_TRUE(IsStartCommand(host.Commands()[0], "demos/", "cp_sample")) << host.Commands()[0];
+    EXPECT_EQ(host.Logs(), std::vector<std::string>{"Recording without making its folder or checking for an earlier "
+                                                    "demo: the server does not tell its game folder\n"});
 }
 
 TEST_F(LoadTest, UnloadAfterAFailedLoadReleasesTheConnections)

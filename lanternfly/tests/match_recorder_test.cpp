@@ -15,14 +15,23 @@ TEST_F(MatchRecorderTest, FirstRestartAfterLoadRecordsWithoutAReadyUpdate)
     EXPECT_TRUE(IsStartCommand(host.Commands()[0], "", "cp_sample")) << host.Commands()[0];
 }
 
+// Within one minute the second demo gets "-2" instead of replacing the first.
 TEST_F(MatchRecorderTest, EachArmedRestartStartsANewDemoBeginningWithTheStop)
 {
     RestartRound();
     RestartRound();
     const std::vector<std::string> commands = host.Commands();
     ASSERT_EQ(commands.size(), 2u);
-    for (const std::string &command : commands)
-        EXPECT_TRUE(IsStartCommand(command, "", "cp_sample")) << command;
+    EXPECT_TRUE(IsStartCommand(commands[0], "", "cp_sample")) << commands[0];
+    const int second = StartCommandNumber(commands[1], "", "cp_sample");
+    EXPECT_TRUE(second == 1 || second == 2) << commands[1];
+    EXPECT_NE(commands[0], commands[1]);
+    ASSERT_EQ(host.DemoAttempts().size(), 2u);
+    for (const DemoAttempt &attempt : host.DemoAttempts())
+    {
+        EXPECT_EQ(attempt.outcome, DemoAttempt::Recording) << attempt.demo;
+        EXPECT_FALSE(attempt.replaced) << attempt.demo;
+    }
     EXPECT_TRUE(ProbeRecording());
 }
 
@@ -161,6 +170,83 @@ TEST_F(MatchRecorderTest, AutorecordOffKeepsTheMatchArmed)
     EXPECT_TRUE(host.Outputs().empty());
     ASSERT_TRUE(host.SetVariable("tv_autorecord_match", "1"));
     EXPECT_TRUE(ProbeArmed());
+}
+
+const char kSourceTvOffLog[] = "Not recording: SourceTV is off (tv_enable 0)\n";
+const char kSourceTvNotActiveLog[] =
+    "Not recording: SourceTV is not active; after tv_enable 1 it starts with the next level\n";
+
+struct SourceTvOffCase
+{
+    const char *name;
+    bool offAtLevelStart;  // tv_enable 0 when the level started
+    const char *tvEnable;  // its value at the round restart
+    const char *log;
+};
+
+class SourceTvOffTest : public MatchRecorderTest, public ::testing::WithParamInterface<SourceTvOffCase>
+{
+};
+
+// The engine would record nothing: the plugin says so instead of believing
+// it records.
+TEST_P(SourceTvOffTest, MatchStartIsNotRecordedAndSaysWhy)
+{
+    const SourceTvOffCase &c = GetParam();
+    if (c.offAtLevelStart)
+    {
+        ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+        host.ChangeLevel("cp_sample");
+        ReadyUpdate(1);
+    }
+    ASSERT_TRUE(host.SetVariable("tv_enable", c.tvEnable));
+    RestartRound();
+    EXPECT_TRUE(host.Commands().empty());
+    EXPECT_EQ(host.Logs(), std::vector<std::string>{c.log});
+    EXPECT_TRUE(host.DemoAttempts().empty());
+
+    // Once SourceTV runs, the next match records.
+    ASSERT_TRUE(host.SetVariable("tv_enable", "1"));
+    host.ChangeLevel("cp_sample");
+    ReadyUpdate(1);
+    RestartRound();
+    ASSERT_EQ(host.Commands().size(), 1u);
+    EXPECT_EQ(host.RecordingDemo(), DemoOf(host.Commands()[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SourceTvOffTest,
+    ::testing::Values(SourceTvOffCase{"SwitchedOffDuringTheLevel", false, "0", kSourceTvOffLog},
+                      SourceTvOffCase{"OffSinceTheLevelStarted", true, "0", kSourceTvOffLog},
+                      SourceTvOffCase{"SwitchedOnDuringTheLevel", true, "1", kSourceTvNotActiveLog}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Refused like any start that cannot record: the match stays armed.
+TEST_F(MatchRecorderTest, SourceTvOffKeepsTheMatchArmed)
+{
+    ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+    RestartRound();
+    EXPECT_TRUE(host.Commands().empty());
+    ASSERT_TRUE(host.SetVariable("tv_enable", "1"));
+    EXPECT_TRUE(ProbeArmed());
+}
+
+TEST_F(MatchRecorderTest, SourceTvOffKeepsARunningRecording)
+{
+    BeginRecording();
+    ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+    RestartRound();
+    EXPECT_TRUE(host.Commands().empty());
+    EXPECT_EQ(host.Logs(), std::vector<std::string>{kSourceTvOffLog});
+    EXPECT_TRUE(ProbeRecording());  // the stop still follows at game over
+}
+
+TEST_F(MatchRecorderTest, AutorecordOffSaysNothingAboutSourceTv)
+{
+    ASSERT_TRUE(host.SetVariable("tv_autorecord_match", "0"));
+    ASSERT_TRUE(host.SetVariable("tv_enable", "0"));
+    RestartRound();
+    EXPECT_TRUE(host.Outputs().empty());
 }
 
 TEST_F(MatchRecorderTest, EventNamesAreCaseSensitive)

@@ -20,16 +20,44 @@ inline std::string PluginPath()
 
 inline const char kStopCommand[] = "tv_stoprecord\n";
 
+// The number a start command gives its demo: 1 when command starts a
+// recording of the path dirPrefix + a "yymmddHHMM-<map>" demo name, n when it
+// records that name with "-n" (n from 2) added because the name was taken;
+// 0 when it is not such a command.
+inline int StartCommandNumber(const std::string &command, const std::string &dirPrefix, const std::string &map)
+{
+    static const std::regex numbered("([0-9]+)\"\n");
+    const std::string prefix = "tv_stoprecord;tv_record \"" + dirPrefix;
+    const std::string middle = "-" + map;
+    if (command.size() < prefix.size() + 10 + middle.size() + 2 ||
+        command.compare(0, prefix.size(), prefix) != 0 ||
+        !std::regex_match(command.substr(prefix.size(), 10), std::regex("[0-9]{10}")) ||
+        command.compare(prefix.size() + 10, middle.size(), middle) != 0)
+        return 0;
+    const std::string rest = command.substr(prefix.size() + 10 + middle.size());
+    if (rest == "\"\n")
+        return 1;
+    std::smatch number;
+    if (rest[0] != '-' || !std::regex_match(rest.cbegin() + 1, rest.cend(), number, numbered) || number[1].str()[0] == '0')
+        return 0;
+    return std::stoi(number[1].str());
+}
+
 // True when command starts a recording of the path dirPrefix + a
 // "yymmddHHMM-<map>" demo name.
 inline bool IsStartCommand(const std::string &command, const std::string &dirPrefix, const std::string &map)
 {
-    const std::string prefix = "tv_stoprecord;tv_record \"" + dirPrefix;
-    const std::string suffix = "-" + map + "\"\n";
-    if (command.size() != prefix.size() + 10 + suffix.size() || command.compare(0, prefix.size(), prefix) != 0 ||
-        command.compare(command.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    return std::regex_match(command.substr(prefix.size(), 10), std::regex("[0-9]{10}"));
+    return StartCommandNumber(command, dirPrefix, map) == 1;
+}
+
+// The demo a start command has SourceTV record: its path and ".dem".
+inline std::string DemoOf(const std::string &startCommand)
+{
+    const std::string prefix = "tv_stoprecord;tv_record \"";
+    const std::string suffix = "\"\n";
+    if (startCommand.size() < prefix.size() + suffix.size())
+        return "";
+    return startCommand.substr(prefix.size(), startCommand.size() - prefix.size() - suffix.size()) + ".dem";
 }
 
 class PluginTest : public ::testing::Test

@@ -54,6 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "map -\nload\nset tv_recorder_dir demos/\nget tv_recorder_dir\n"
                      "event teamplay_restart_round\nexpect command tv_stoprecord;tv_record \"demos//??????????" "-\"\n",
                      0, "tv_recorder_dir = \"demos/\""},
+        ScenarioCase{"SourceTvOff",
+                     "map cp_x\nset tv_enable 0\nload\nexpect log SourceTV is off*\nevent teamplay_restart_round\n"
+                     "expect none\nexpect log Not recording: SourceTV is off (tv_enable 0)\nexpect recording none\n",
+                     0, "scenario passed"},
+        ScenarioCase{"FileInTheWayOfTheFolder",
+                     "file demos\nmap cp_x\nload\nset tv_recorder_dir demos\nevent teamplay_restart_round\n"
+                     "expect none\nexpect log Not recording: cannot make the folder demos: *\n",
+                     0, "scenario passed"},
+        ScenarioCase{"RecordingShown",
+                     "map cp_x\nload\nset tv_recorder_dir tv/demos\nevent teamplay_restart_round\n"
+                     "expect recording tv/demos/??????????" "-cp_x.dem\nevent teamplay_game_over\nexpect recording none\n",
+                     0, "SourceTV: recording tv/demos/"},
+        ScenarioCase{"RecordingExpectationFails", "map cp_x\nload\nexpect recording *\n", 1,
+                     "FAILED: expectation not met"},
+        ScenarioCase{"FileOutsideTheGameFolderRefused", "file ../x\n", 1, "cannot put a file"},
         ScenarioCase{"DisconnectOnSingleSlotServer",
                      "slots 1\nslot 1 human\nload\nevent teamplay_restart_round\nexpect command *\n"
                      "disconnect 1\nexpect command tv_stoprecord\n",

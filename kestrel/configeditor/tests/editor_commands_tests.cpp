@@ -85,6 +85,7 @@ const char* const kVarlist =
     "cl_interp=\xC8\xED\xF2\xE5\xF0\xEF\xEE\xEB\xFF\xF6\xE8\xFF\r\n"  // Интерполяция
     "rate=\xD1\xEA\xEE\xF0\xEE\xF1\xF2\xFC, \xEF\xF0\xE8\xEC\xE5\xF0 25000\r\n"  // Скорость, пример 25000
     "fps_max=\xCF\xF0\xE5\xE4\xE5\xEB FPS=0 \xE1\xE5\xE7 \xEF\xF0\xE5\xE4\xE5\xEB\xE0\r\n"  // Предел FPS=0 без предела
+    "mat_dxlevel=\xC2\xE5\xF0\xF1\xE8\xFF DirectX?\r\n"  // Версия DirectX?
     "just a note without equals sign\r\n";
 
 struct HintCase {
@@ -126,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Lookups, HintTest, ::testing::Values(
              "just a note without equals sign"},
     HintCase{"found in the description", {"FPS", ""}, kName, "Предел FPS=0 без предела"},
     HintCase{"no line holds it", {"sv_cheats", "1"}, kName, std::nullopt},
+    HintCase{"the cell's Russian text is looked for in Windows-1251", {"Скорость", ""}, kName,
+             "Скорость, пример 25000"},
+    HintCase{"a text Windows-1251 cannot hold is in no line, not even one with \"?\"",
+             {"cl_interp", "α"}, kValue, std::nullopt},
     HintCase{"an empty cell", {"sv_cheats", ""}, kValue, std::nullopt}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

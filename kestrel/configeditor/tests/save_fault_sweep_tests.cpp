@@ -122,7 +122,7 @@ TEST(SaveFaultSweep, EachFailurePointLeavesOldOrNewAndIsTold) {
       auto& sheet = form.add<ui::TabSheet>("ConfigEditor");
       ConfigEditorTab tab{sheet, p.view(), session, dialogs};
       tab.editor().appendRow("sv_cheats", "1");
-      tab.editor().appendRow("fps_max", "\xE8\xEC\xFF");
+      tab.editor().appendRow("fps_max", "имя");
       dynamic_cast<ui::ComboBox&>(*sheet.find("CE_CFSelector")).setSelectedIndex(0);
 
       const PlatformState before = StateOf(p);

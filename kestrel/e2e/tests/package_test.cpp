@@ -75,8 +75,8 @@ TEST_F(PackagedKestrel, ShowsAVariableHintFromTheShippedHintFile) {
   ASSERT_TRUE(waitUntil([&] { return focusedWindowOf(main) == grid; }));
   pressKey(main, VK_F1);
   expectDialog("Kestrel",
-               "Ограничение частоты кадров; 0 — без ограничения. Ставьте чуть выше частоты "
-               "обновления монитора или 0 ради наименьшей задержки.",
+               "Ограничение частоты кадров в секунду; 0 — без ограничения. Пока Вы подключены "
+               "к серверу, значение изменить нельзя.",
                L"OK");
 }
 

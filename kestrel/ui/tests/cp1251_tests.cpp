@@ -28,6 +28,7 @@ TEST(Cp1251, EveryByteSurvivesATripThroughUtf8) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(fromUtf8(toUtf8(all)), all);
+  EXPECT_EQ(firstMissing(toUtf8(all)), std::nullopt);
 }
 
 TEST(Cp1251, RussianTextConvertsBothWays) {
@@ -36,12 +37,28 @@ TEST(Cp1251, RussianTextConvertsBothWays) {
   EXPECT_EQ(fromUtf8("Привет ёлка"), bytes);
 }
 
-TEST(Cp1251, CharactersOutsideTheCodePageAndBrokenUtf8BecomeQuestionMarks) {
+TEST(Cp1251, TextWithACharacterOutsideTheCodePageIsNeverReplacedButRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    char32_t missing;
+  };
+  const Case cases[] = {
+      {"Chinese", "a中b", U'中'},
+      {"Greek among Cyrillic", "Привет, α", U'α'},
+      {"an emoji", "gg 😀", U'😀'},
+      {"a question mark after the missing one", "α?", U'α'},
+      {"cut short", "a\xD0", 0xFFFD},
+      {"overlong \"/\"", "\xC0\xAF" "x", 0xFFFD},
+      {"a surrogate", "\xED\xA0\x80", 0xFFFD},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fromUtf8(c.text), std::nullopt) << c.what;
+    EXPECT_EQ(firstMissing(c.text), c.missing) << c.what;
+  }
   EXPECT_EQ(fromCodePoint(U'中'), std::nullopt);
-  EXPECT_EQ(fromUtf8("a中b"), "a?b");
-  EXPECT_EQ(fromUtf8("a\xD0"), "a?");            // cut short
-  EXPECT_EQ(fromUtf8("\xC0\xAF" "x"), "??x");    // overlong "/"
-  EXPECT_EQ(fromUtf8("\xED\xA0\x80"), "???");    // a surrogate
+  EXPECT_EQ(fromUtf8("?"), "?");
+  EXPECT_EQ(fromUtf8(""), "");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The name/value grid as the config editor uses it: the append rule, names and values held as
-// pairs ("=" included), the cursor through deletions, in-place edits in bytes, and what a peer
-// hears.
+// pairs ("=" included), the cursor through deletions, in-place edits as typed or refused by the
+// owner, and what a peer hears.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "kestrel/ui/dispatch.h"
@@ -128,21 +130,40 @@ TEST_F(ValueGridTest, InsertKeyAppendsByTheRule) {
   EXPECT_EQ(grid.rows(), (Rows{{"sv_cheats", ""}, {"", ""}}));
 }
 
-TEST_F(ValueGridTest, EditsAreStoredAsWindows1251AndANameMayHoldEquals) {
-  fill({{"name", "\xC7\xed\xe0\xf7\xe5\xed\xe8\xe5"}});  // "Значение" in Windows-1251
+TEST_F(ValueGridTest, EditsAreStoredAsTypedAndANameMayHoldEquals) {
+  fill({{"name", "Значение"}});
 
   EXPECT_TRUE(grid.editCell(0, ValueGrid::kNameColumn, "имя"));
   EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "a=b"));
-  EXPECT_EQ(grid.row(0), (GridRow{"\xE8\xEC\xFF", "a=b"}));
+  EXPECT_EQ(grid.row(0), (GridRow{"имя", "a=b"}));
 
   EXPECT_TRUE(grid.editCell(0, ValueGrid::kNameColumn, "x=1"));
-  EXPECT_EQ(grid.row(0), (GridRow{"x=1", "a=b"}));
+  EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "say \"日本 😀\""));
+  EXPECT_EQ(grid.row(0), (GridRow{"x=1", "say \"日本 😀\""}));
   EXPECT_TRUE(dialogs.shown().empty());
-
-  // A character the code page lacks cannot reach the file as itself.
-  EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "日"));
-  EXPECT_EQ(grid.row(0).value, "?");
   EXPECT_FALSE(grid.editCell(3, ValueGrid::kValueColumn, "x"));  // no such row
+}
+
+TEST_F(ValueGridTest, ATextTheOwnerRefusesLeavesTheCellAsItWas) {
+  RecordingPeer peer;
+  fill({{"bind", "p \"say Привет\""}});
+  grid.attachPeer(&peer);
+  std::vector<std::string> asked;
+  grid.acceptsText = [&](std::string_view text) {
+    asked.emplace_back(text);
+    return text.find("α") == std::string_view::npos;
+  };
+  EXPECT_FALSE(grid.editCell(0, ValueGrid::kValueColumn, "p \"say α\""));
+  EXPECT_EQ(grid.row(0), (GridRow{"bind", "p \"say Привет\""}));
+  EXPECT_TRUE(peer.changes.empty());
+  EXPECT_TRUE(grid.editCell(0, ValueGrid::kValueColumn, "p \"say Пока\""));
+  EXPECT_EQ(grid.row(0), (GridRow{"bind", "p \"say Пока\""}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"p \"say α\"", "p \"say Пока\""}));
+  // Rows the program itself appends are not the user's edits.
+  grid.appendRow("alias", "α");
+  EXPECT_EQ(grid.row(1), (GridRow{"alias", "α"}));
+  EXPECT_EQ(asked.size(), 2u);
+  grid.attachPeer(nullptr);
 }
 
 TEST_F(ValueGridTest, APeerHearsOfEveryChangeAndOfABatchOnceAtItsEnd) {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "kestrel/platform/win32/wide.h"
-#include "kestrel/ui/cp1251.h"
 #include "kestrel/ui/value_grid.h"
 #include "kestrel/ui/win32/dpi.h"
 #include "kestrel/ui/win32/gdi_cache.h"
@@ -26,13 +25,6 @@ namespace {
 constexpr UINT kEndEditMessage = WM_APP + 1;
 // Posted to drop a selection the list made of its own on a click or a key.
 constexpr UINT kDropSelectionMessage = WM_APP + 2;
-
-std::wstring decode(const std::string& bytes) {
-  std::wstring text(bytes.size(), L'\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    text[i] = static_cast<wchar_t>(cp1251::toCodePoint(static_cast<unsigned char>(bytes[i])));
-  return text;
-}
 
 bool isKeyMessage(LPARAM lParam, WPARAM key) {
   const auto* msg = reinterpret_cast<const MSG*>(lParam);
@@ -239,11 +231,12 @@ class ValueGridControl : public NativeControl {
     item.pszText[0] = L'\0';
     if (item.iItem < 0 || item.iItem >= static_cast<int>(grid().rowCount())) return;
     const GridRow& row = grid().row(static_cast<std::size_t>(item.iItem));
-    const std::string& bytes = item.iSubItem == ValueGrid::kValueColumn ? row.value : row.name;
-    const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(item.cchTextMax - 1));
-    for (std::size_t i = 0; i < n; ++i)
-      item.pszText[i] =
-          static_cast<wchar_t>(cp1251::toCodePoint(static_cast<unsigned char>(bytes[i])));
+    const std::wstring text =
+        kestrel::win32::widen(item.iSubItem == ValueGrid::kValueColumn ? row.value : row.name);
+    std::size_t n = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+    // A cut never leaves half a character beyond the basic plane.
+    if (n < text.size() && n > 0 && IS_HIGH_SURROGATE(text[n - 1])) --n;
+    text.copy(item.pszText, n);
     item.pszText[n] = L'\0';
   }
 
@@ -343,13 +336,14 @@ class ValueGridControl : public NativeControl {
     if (editRow_ < 0) return;
     SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(editRow_), FALSE);
     const GridRow& row = grid().row(static_cast<std::size_t>(editRow_));
-    const std::wstring cell = decode(editColumn_ == ValueGrid::kValueColumn ? row.value : row.name);
+    const std::wstring cell =
+        kestrel::win32::widen(editColumn_ == ValueGrid::kValueColumn ? row.value : row.name);
     editor_ = CreateWindowExW(0, WC_EDITW, cell.c_str(),
                               WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, hwnd(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (!editor_) return;
-    // What the box shows of the cell: it ends at a 0x00 byte, which an edit box cannot hold.
-    // Only a text that differs from this is the user's edit.
+    // What the box shows of the cell: it ends at a U+0000, which an edit box cannot hold. Only
+    // a text that differs from this is the user's edit.
     shown_ = editorText();
     SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(model().font(), dpi())), FALSE);
     SetWindowSubclass(editor_, &ValueGridControl::editorProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -384,7 +378,7 @@ class ValueGridControl : public NativeControl {
   bool commitEditor(bool refocus = true) {
     if (!editor_) return true;
     const std::wstring text = editorText();
-    // A cell opened and closed unchanged keeps its bytes, whatever the box could show of them.
+    // A cell opened and closed unchanged keeps its text, whatever the box could show of it.
     if (typedOver_ || text != shown_) {
       committing_ = true;
       const bool taken = grid().editCell(static_cast<std::size_t>(editRow_), editColumn_,

@@ -3,6 +3,7 @@
 //
 //   kestrel_scene <graphics | troubleshooting | about | close-question | empty-settings |
 //                  cyrillic-path | config-editor | config-editor-large | config-editor-save |
+//                  config-editor-cp1251 | config-editor-cp1251-save |
 //                  config-editor-pack | config-editor-pack-shadowed |
 //                  fps-configs | fps-configs-shadowed | backups | backups-removal-refused |
 //                  repair-registry | repair-incomplete | cache-unlisted |
@@ -294,10 +295,12 @@ bool backups(bool refused = false) {
   return shown;
 }
 
-// An autoexec.cfg with Cyrillic values loaded into the config editor; `grow` enlarges the
-// window (tab 1 is the sizeable one) by that many pixels each way; `save` leaves the save
-// question open.
-bool configEditor(int grow, bool save = false) {
+// An autoexec.cfg with a Russian chat bind and name loaded into the config editor, in UTF-8 as
+// today's game writes it, or in Windows-1251 as older files are (the note under the grid says
+// so); `grow` enlarges the window (tab 1 is the sizeable one) by that many pixels each way;
+// `save` leaves the save question open, or, for Windows-1251, the question whether to write
+// UTF-8 that follows it.
+bool configEditor(int grow, bool save = false, bool windows1251 = false) {
   CreateDirectoryW(kSteam.c_str(), nullptr);
   prepareSteam(kSteam);
   const std::wstring cfg = kSteam + L"\\steamapps\\bob\\team fortress 2\\tf\\cfg";
@@ -317,10 +320,12 @@ bool configEditor(int grow, bool save = false) {
       L"say_team \"Медик, сюда!\"\r\n"
       L"alias \"+прыжок\" \"+jump; +duck\"\r\n"
       L"voice_enable 1\r\n";
-  std::string bytes(text.size() * 2, '\0');
-  bytes.resize(static_cast<size_t>(WideCharToMultiByte(1251, 0, text.data(), static_cast<int>(text.size()),
-                                                       bytes.data(), static_cast<int>(bytes.size()),
-                                                       nullptr, nullptr)));
+  const UINT codePage = windows1251 ? 1251 : CP_UTF8;
+  std::string bytes(text.size() * 3, '\0');
+  bytes.resize(static_cast<size_t>(WideCharToMultiByte(codePage, 0, text.data(),
+                                                       static_cast<int>(text.size()), bytes.data(),
+                                                       static_cast<int>(bytes.size()), nullptr,
+                                                       nullptr)));
   writeFile(cfg + L"\\autoexec.cfg", bytes);
 
   KestrelApp app;
@@ -345,7 +350,13 @@ bool configEditor(int grow, bool save = false) {
   if (shown && save) {
     click(app.control(L"CE_Save"));
     MessageDialog question = app.waitForDialog();
-    shown = question && painted(question.window);
+    // Yes to the save, No to the backup: the question on the encoding comes next.
+    for (const wchar_t* button : {L"Yes", L"No"}) {
+      if (!windows1251 || !question) break;
+      shown = answer(question, button);
+      question = app.waitForDialog();
+    }
+    shown = shown && question && painted(question.window);
   }
   app.process().release();
   return shown;
@@ -474,6 +485,8 @@ int wmain(int argc, wchar_t** argv) {
       {L"config-editor", [] { return configEditor(0); }},
       {L"config-editor-large", [] { return configEditor(110); }},
       {L"config-editor-save", [] { return configEditor(0, true); }},
+      {L"config-editor-cp1251", [] { return configEditor(0, false, true); }},
+      {L"config-editor-cp1251-save", [] { return configEditor(0, true, true); }},
       {L"config-editor-pack", [] { return configEditorPack(true); }},
       {L"config-editor-pack-shadowed", [] { return configEditorPack(false); }},
       {L"fps-configs", [] { return fpsConfigs(false); }},
@@ -491,7 +504,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr,
                  "usage: kestrel_scene <graphics|troubleshooting|about|close-question|"
                  "empty-settings|cyrillic-path|config-editor|config-editor-large|"
-                 "config-editor-save|config-editor-pack|config-editor-pack-shadowed|"
+                 "config-editor-save|config-editor-cp1251|config-editor-cp1251-save|"
+                 "config-editor-pack|config-editor-pack-shadowed|"
                  "fps-configs|fps-configs-shadowed|backups|"
                  "backups-removal-refused|repair-registry|repair-incomplete|cache-unlisted|"
                  "cache-steam-not-found|game-not-found|backup-other-login>\n");

@@ -42,7 +42,8 @@ mkdir -p "$out"
 
 [ ${#scenes[@]} -gt 0 ] || scenes=(graphics troubleshooting about close-question empty-settings
                                    cyrillic-path config-editor config-editor-large
-                                   config-editor-save config-editor-pack config-editor-pack-shadowed
+                                   config-editor-save config-editor-cp1251 config-editor-cp1251-save
+                                   config-editor-pack config-editor-pack-shadowed
                                    fps-configs fps-configs-shadowed backups
                                    backups-removal-refused repair-registry repair-incomplete
                                    cache-unlisted cache-steam-not-found game-not-found backup-other-login)

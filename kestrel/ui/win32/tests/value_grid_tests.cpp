@@ -1,4 +1,4 @@
-// The name/value grid on real windows: a virtual list view that shows the model's rows decoded,
+// The name/value grid on real windows: a virtual list view that shows the model's rows of text,
 // and keys, clicks and the in-place edit box that reach the model as the user's acts.
 #include <windows.h>
 #include <commctrl.h>
@@ -16,7 +16,7 @@
 #include "kestrel/ui/win32/win32_backend.h"
 
 namespace kestrel::ui {
-// A row as its bytes, in hexadecimal where they are not plain ASCII, when a check fails.
+// A row as its bytes (UTF-8), in hexadecimal where they are not plain ASCII, when a check fails.
 inline void PrintTo(const GridRow& row, std::ostream* out) {
   auto bytes = [out](const std::string& text) {
     for (unsigned char c : text) {
@@ -37,8 +37,7 @@ namespace {
 using test::pump;
 using test::textOf;
 
-// "Значение" in Windows-1251.
-const char* const kZnachenie = "\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5";
+const char* const kZnachenie = "Значение";
 
 class Win32GridTest : public ::testing::Test {
  protected:
@@ -103,7 +102,7 @@ class Win32GridTest : public ::testing::Test {
   Win32Backend backend;
 };
 
-TEST_F(Win32GridTest, ShowsTheModelsRowsDecodedUnderTwoTitledColumns) {
+TEST_F(Win32GridTest, ShowsTheModelsRowsUnderTwoTitledColumns) {
   grid.appendRow("sv_cheats", "1");  // before the window exists
   grid.appendRow("name", kZnachenie);
   backend.realize(form, nullptr);
@@ -130,6 +129,17 @@ TEST_F(Win32GridTest, ShowsTheModelsRowsDecodedUnderTwoTitledColumns) {
   ASSERT_EQ(itemCount(), 2);
   EXPECT_EQ(cell(0, 0), "sv_cheats");
   EXPECT_EQ(cell(1, 1), "Значение");
+
+  // Beyond the basic plane, and a cell longer than the list asks for: cut before a character,
+  // never inside one.
+  grid.appendRow("say", "gg 😀 αѕι");
+  EXPECT_EQ(cell(2, 1), "gg 😀 αѕι");
+  std::string longCell(510, 'x');
+  longCell += "😀";
+  grid.appendRow("long", longCell);
+  EXPECT_EQ(cell(3, 1), std::string(510, 'x'));
+  grid.deleteRow(3);
+  grid.deleteRow(2);
 
   grid.appendRow("x=y", "1");
   EXPECT_EQ(itemCount(), 3);
@@ -175,7 +185,7 @@ TEST_F(Win32GridTest, F2EnterOrTypingOpensTheBoxEnterCommitsAndEscCancels) {
   key(box, VK_RETURN);
   EXPECT_FALSE(IsWindow(box));
   EXPECT_EQ(GetFocus(), list());
-  EXPECT_EQ(grid.row(0).name, "\xE8\xEC\xFF");  // "имя" in Windows-1251
+  EXPECT_EQ(grid.row(0).name, "имя");
   EXPECT_EQ(cell(0, 0), "имя");
 
   key(list(), VK_DOWN);  // the list moves the cursor
@@ -201,12 +211,12 @@ TEST_F(Win32GridTest, F2EnterOrTypingOpensTheBoxEnterCommitsAndEscCancels) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(Win32GridTest, ACellOpenedAndClosedUnchangedKeepsItsBytes) {
+TEST_F(Win32GridTest, ACellOpenedAndClosedUnchangedKeepsItsText) {
   using namespace std::string_literals;
-  // Bytes an edit box cannot show as they are: 0x00 ends its text wherever it stands.
+  // Text an edit box cannot show as it is: U+0000 ends its text wherever it stands.
   const std::vector<std::string> cells = {
-      "\x98\x01\xA0\xFF"s,  // undefined in the code page, a control, NBSP
-      "a\0b"s, "\0"s, "1\0"s, "\0\0x\xE8"s, "bind\0\x98"s};
+      "\u0098\x01\u00A0я😀"s,  // a C1 control, a C0 control, NBSP, beyond the basic plane
+      "a\0b"s, "\0"s, "1\0"s, "\0\0xи"s, "bind\0\u0098"s};
   for (const std::string& bytes : cells) grid.appendRow(bytes, bytes);
   const std::vector<GridRow> before = grid.rows();
   showFocused();
@@ -237,6 +247,27 @@ TEST_F(Win32GridTest, ACellOpenedAndClosedUnchangedKeepsItsBytes) {
   ASSERT_TRUE(editBox());
   key(editBox(), VK_RETURN);
   EXPECT_EQ(grid.row(3), (GridRow{"1", "1\0"s}));
+}
+
+TEST_F(Win32GridTest, ATextTheOwnerRefusesKeepsTheBoxOpenAndTheCellAsItWas) {
+  grid.appendRow("say", "\"Привет\"");
+  grid.acceptsText = [](std::string_view text) { return text.find("α") == std::string_view::npos; };
+  showFocused();
+  grid.setCursor(0, ValueGrid::kValueColumn);
+  key(list(), VK_F2);
+  HWND box = editBox();
+  ASSERT_TRUE(box);
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\"Привет, α\""));
+  key(box, VK_RETURN);
+  EXPECT_TRUE(IsWindow(box)) << "the refused text stays in its box";
+  EXPECT_EQ(editBox(), box);
+  EXPECT_EQ(grid.row(0).value, "\"Привет\"");
+
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\"Привет, все\""));
+  key(box, VK_RETURN);
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_EQ(grid.row(0).value, "\"Привет, все\"");
+  EXPECT_EQ(cell(0, 1), "\"Привет, все\"");
 }
 
 TEST_F(Win32GridTest, ANameTypedWithEqualsIsTakenAsItStands) {

@@ -25,13 +25,15 @@ void BM_IgnoredEvent(benchmark::State &state)
 }
 BENCHMARK(BM_IgnoredEvent);
 
-// An armed round restart: clock, name, safety checks, command text, hand-over.
+// An armed round restart: SourceTV, clock, name, safety checks, the demo's
+// folder and name on disk, command text, hand-over.
 void BM_ArmedRestartRecords(benchmark::State &state)
 {
     EngineHost host(LANTERNFLY_PLUGIN_PATH);
     host.SetMapName("cp_sample");
     host.Load();
     host.SetVariable("tv_recorder_dir", "demos");
+    host.RecordCommandsWithoutRunningThem();  // each start finds its name free
     KeyValues event("teamplay_restart_round");
     IGameEventListener *listener = Listener(host);
     for (auto _ : state)

@@ -4,7 +4,7 @@
 // the goals: each under one second at 100 000 lines, and 10 times the lines within 12 times
 // the time.
 //
-//   configeditor_io_bench [runs]
+//   config_editor_load_save_bench [runs]
 #include <windows.h>
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "kestrel/configeditor/bench/sample_config.h"
+#include "bench/sample_config.h"
+#include "bench/win32/bench_output.h"
 #include "kestrel/configeditor/config_editor_tab.h"
-#include "kestrel/e2e/win32/bench/bench_output.h"
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/platform/win32/win32_platform.h"
 #include "kestrel/ui/dispatch.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrel/e2e/win32/bench/bench_output.h"
+#include "bench/win32/bench_output.h"
 #include "kestrel/platform/win32/wide.h"
 #include "kestrel/platform/win32/win32_platform.h"
 #include "kestrel/steam/config_source.h"

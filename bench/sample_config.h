@@ -1,6 +1,7 @@
 #pragma once
 // A hand-written-looking game config of any length, the same every time: cvars with values,
-// binds and aliases with quoted commands, comments, echo lines, tabs and Windows-1251 text.
+// binds and aliases with quoted commands, comments, echo lines, tabs and Russian text in UTF-8,
+// as today's game writes it.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,15 +18,15 @@ inline std::vector<std::string> SampleConfigLines(std::size_t count) {
       "cl_interp_ratio 1",
       "echo \"network settings loaded\"",
       "bind \"MOUSE4\" \"+voicerecord\"",
-      "bind F5 \"say \xC2\xF1\xE5\xEC \xEF\xF0\xE8\xE2\xE5\xF2!\"",  // "Всем привет!"
+      "bind F5 \"say Всем привет!\"",
       "alias \"+jumpduck\" \"+jump; +duck\"",
       "alias \"-jumpduck\" \"-jump; -duck\"",
       "\tfps_max 120\t// cap",
       "mat_picmip -1",
       "",
-      "name \"\xCF\xE8\xF0\xEE\xEC\xE0\xED \xE8\xE7 \xD2\xF3\xEB\xFB\"",  // "Пироман из Тулы"
+      "name \"Пироман из Тулы\"",
       "exec \"classes/scout.cfg\"",
-      "say_team  \"\xCC\xE5\xE4\xE8\xEA,   \xF1\xFE\xE4\xE0!\"",  // "Медик,   сюда!"
+      "say_team  \"Медик,   сюда!\"",
       "viewmodel_fov 90",
       "hud_fastswitch 1",
       "bind w \"+forward\"",

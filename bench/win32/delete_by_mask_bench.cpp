@@ -1,14 +1,14 @@
 // Times one deletion of every "*.bsp" file in a folder and prints the milliseconds:
-//   delete_bench kestrel <folder\>   DeleteFilesByMask on the real file system
-//   delete_bench del <folder\>       the system's own "cmd /c del /a /q <folder\>*.bsp"
-//   delete_bench cmd <folder\>       "cmd /c rem": what starting the command interpreter costs
+//   delete_by_mask_bench kestrel <folder\>   DeleteFilesByMask on the real file system
+//   delete_by_mask_bench del <folder\>       the system's own "cmd /c del /a /q <folder\>*.bsp"
+//   delete_by_mask_bench cmd <folder\>       "cmd /c rem": what starting the command interpreter costs
 // scripts/bench.sh prepares the folder before each run, alternates the two and compares.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
-#include "kestrel/e2e/win32/bench/bench_output.h"
+#include "bench/win32/bench_output.h"
 #include "kestrel/e2e/win32/driver/program.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/platform/win32/win32_file_system.h"
@@ -40,7 +40,7 @@ void runCmd(const std::wstring& arguments) {
 int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argc == 3 ? argv[1] : L"";
   if (what != L"kestrel" && what != L"del" && what != L"cmd") {
-    print("usage: delete_bench <kestrel|del|cmd> <folder\\>\n");
+    print("usage: delete_by_mask_bench <kestrel|del|cmd> <folder\\>\n");
     return 2;
   }
   const std::wstring folder = argv[2];

@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "kestrel/e2e/win32/bench/bench_output.h"
+#include "bench/win32/bench_output.h"
 #include "kestrel/e2e/win32/driver/program.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/e2e/win32/driver/window_query.h"

@@ -1,7 +1,7 @@
 // The line parser alone over a realistic config, in bytes of config per second.
 #include <benchmark/benchmark.h>
 
-#include "kestrel/configeditor/bench/sample_config.h"
+#include "bench/sample_config.h"
 #include "kestrel/configeditor/line_parser.h"
 
 namespace kestrel::configeditor {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrel/e2e/win32/bench/bench_output.h"
+#include "bench/win32/bench_output.h"
 #include "kestrel/graphics/account_launch_options.h"
 #include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/platform/win32/wide.h"
