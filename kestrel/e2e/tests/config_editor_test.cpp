@@ -263,8 +263,8 @@ TEST_F(ConfigEditorTest, AUtf8ConfigShowsItsRussianTextAndABindTypedInIsSavedInU
 
   click(control(L"CE_Save"));
   expectDialog("Confirm",
-               "Сохранить изменения в файл конфигурации autoexec.cfg? Содержимое файла будет "
-               "перезаписано! Комментарии и строки echo из текущего файла (1) не будут сохранены.",
+               "Комментарии и команды echo из этого файла (строк: 1) будут потеряны. Сохранить "
+               "изменения в файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано!",
                L"Yes");
   expectDialog("Confirm", "Сделать резервную копию файла autoexec.cfg?", L"No");
   ASSERT_TRUE(waitForIdle(main));
