@@ -93,22 +93,19 @@ void BackupsTab::BU_RestoreBUpClick() {
   // A backup goes back only to the folder it was taken from, and only inside the chosen
   // account's game folder.
   RestoreTarget where;
-  const std::string record = OriginRecordFolder(t.platform.environment) + name;
   try {
     where = WhereToRestore(t.platform, *game, name);
-  } catch (const platform::FileError& e) {
-    ui::tell(t.dialogs, MessageKind::Error, messages::RecordUnreadable(name, record, e.what()));
-    return;
+  } catch (const platform::FileError&) {
+    where.kind = RestoreTarget::Kind::DamagedRecord;
   }
   switch (where.kind) {
     case RestoreTarget::Kind::DamagedRecord:
-      ui::tell(t.dialogs, MessageKind::Error, messages::RecordUnreadable(name, record, {}));
+      ui::tell(t.dialogs, MessageKind::Error, messages::OriginUnknown(name));
       return;
     case RestoreTarget::Kind::Outside:
       ui::tell(t.dialogs, MessageKind::Warning,
                messages::TakenOutsideTheGameFolder(
-                   name, where.folder, game->path,
-                   AccountOfFolder(where.folder, t.session.steamFolder())));
+                   name, where.folder, AccountOfFolder(where.folder, t.session.steamFolder())));
       return;
     case RestoreTarget::Kind::ConfigFolder:
     case RestoreTarget::Kind::OtherFolder:
@@ -120,9 +117,12 @@ void BackupsTab::BU_RestoreBUpClick() {
                                 : messages::RestoreIntoQuestion(name, where.folder)))
     return;
   const std::string target = where.folder + RestoredConfigName(name);
-  if (!t.platform.files.copyFile(BackupFolder(t.platform.environment) + name, target)) {
+  const std::string backup = BackupFolder(t.platform.environment) + name;
+  if (!t.platform.files.copyFile(backup, target)) {
+    const platform::FileFailure why = t.platform.files.copyOrDeleteFailureKind();
     ui::tell(t.dialogs, MessageKind::Error,
-             messages::NotRestored(name, target, t.platform.files.copyOrDeleteFailure()));
+             t.platform.files.fileExists(backup) ? messages::NotRestored(name, target, why)
+                                                 : messages::BackupGone(name));
     return;
   }
   ui::tell(t.dialogs, MessageKind::Information,
@@ -140,7 +140,7 @@ void BackupsTab::BU_RemoveBUpClick() {
   // The list stays true to the folder: a backup that is still there keeps its line.
   if (!t.platform.files.deleteFile(path) && t.platform.files.fileExists(path)) {
     ui::tell(t.dialogs, MessageKind::Error,
-             messages::NotRemoved(name, t.platform.files.copyOrDeleteFailure()));
+             messages::NotRemoved(name, t.platform.files.copyOrDeleteFailureKind()));
     return;
   }
   std::vector<std::string> names = t.list().items();
@@ -151,8 +151,7 @@ void BackupsTab::BU_RemoveBUpClick() {
   const std::string record = OriginRecordFolder(t.platform.environment) + name;
   if (t.platform.files.fileExists(record) && !t.platform.files.deleteFile(record) &&
       t.platform.files.fileExists(record)) {
-    ui::tell(t.dialogs, MessageKind::Warning,
-             messages::RecordLeft(name, record, t.platform.files.copyOrDeleteFailure()));
+    ui::tell(t.dialogs, MessageKind::Warning, messages::RecordLeft(name, record));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kestrel/backups/messages.h"
 #include "kestrel/steam/folder_names.h"
 
 namespace kestrel::backups {
@@ -207,10 +208,8 @@ std::optional<std::string> AccountOfFolder(std::string_view folder, std::string_
   return account;
 }
 
-std::string BackupFailedText(std::string_view name) {
-  return "Не удалось создать резервную копию файла " + std::string(name) +
-         ", поэтому он не был перезаписан. Проверьте, доступна ли для записи папка BackUps "
-         "рядом с программой, и повторите попытку.";
+std::string BackupFailedText(platform::Environment& environment, std::string_view name) {
+  return messages::BackupFailed(name, BackupFolder(environment));
 }
 
 }  // namespace kestrel::backups

@@ -92,8 +92,8 @@ RestoreTarget WhereToRestore(platform::Platform platform, const steam::GameFolde
 // `folder`; nothing for any other folder, such as the shared one of today's Steam.
 std::optional<std::string> AccountOfFolder(std::string_view folder, std::string_view steamFolder);
 
-// The error a caller shows when the backup it was asked for failed and it therefore left the
-// file as it was.
-std::string BackupFailedText(std::string_view name);
+// The error a caller shows when the backup of `name` it was asked for failed and it therefore
+// left the file as it was.
+std::string BackupFailedText(platform::Environment& environment, std::string_view name);
 
 }  // namespace kestrel::backups

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "kestrel/platform/errors.h"
+
 namespace kestrel::backups::messages {
 
 // Config backups.
@@ -19,18 +21,33 @@ inline std::string RestoreQuestion(std::string_view name) {
 inline std::string RemoveQuestion(std::string_view name) {
   return "Вы уверены, что хотите удалить файл резервной копии " + std::string(name) + "?";
 }
-// A restore or removal the system refused, with the system's own reason (when it gave one).
-inline std::string WithReason(std::string text, std::string_view reason) {
-  return reason.empty() ? text + "." : text + ": " + std::string(reason);
+// What to do when the system refused to write or delete a file, for `why`.
+inline std::string NextStepAfterRefusal(platform::FileFailure why) {
+  using platform::FileFailure;
+  switch (why) {
+    case FileFailure::ReadOnly:
+      return "Снимите с файла атрибут «Только чтение» и повторите попытку.";
+    case FileFailure::AccessDenied:
+      return "Закройте игру, затем запустите Kestrel от имени администратора и повторите попытку.";
+    case FileFailure::InUse:
+      return "Закройте программу, в которой открыт файл, и повторите попытку.";
+    default:
+      return "Повторите попытку.";
+  }
 }
+// The backup `name` could not be copied to `target` (a full path), for `why`.
 inline std::string NotRestored(std::string_view name, std::string_view target,
-                               std::string_view reason) {
-  return WithReason("Файл резервной копии " + std::string(name) + " не был восстановлен в " +
-                        std::string(target),
-                    reason);
+                               platform::FileFailure why) {
+  return "Резервная копия «" + std::string(name) + "» не восстановлена: не удалось записать файл " +
+         std::string(target) + ". " + NextStepAfterRefusal(why);
 }
-inline std::string NotRemoved(std::string_view name, std::string_view reason) {
-  return WithReason("Файл резервной копии " + std::string(name) + " не был удалён", reason);
+// The backup's file went from the folder since the list was refreshed.
+inline std::string BackupGone(std::string_view name) {
+  return "Резервная копия «" + std::string(name) +
+         "» не восстановлена: её файла уже нет в папке с бэкапами. Обновите список резервных копий.";
+}
+inline std::string NotRemoved(std::string_view name, platform::FileFailure why) {
+  return "Резервная копия «" + std::string(name) + "» не удалена. " + NextStepAfterRefusal(why);
 }
 
 // A backup taken from another folder than the game config folder (such as cfg\overrides\)
@@ -42,34 +59,38 @@ inline std::string RestoreIntoQuestion(std::string_view name, std::string_view f
 inline std::string RestoredInto(std::string_view folder) {
   return "Файл резервной копии был успешно восстановлен в папку " + std::string(folder) + "!";
 }
-// A backup goes back only where it came from: not into another account's game folder.
-// `account` is the account whose game folder holds that folder, when the folder tells.
+// A backup goes back only where it came from, `origin`: not into another login's game folder.
+// `login` is the login whose game folder holds `origin`, when the folder tells.
 inline std::string TakenOutsideTheGameFolder(std::string_view name, std::string_view origin,
-                                             std::string_view gameFolder,
-                                             const std::optional<std::string>& account) {
-  const std::string choose =
-      account ? "Выберите аккаунт " + *account + " и повторите попытку."
-              : "Выберите аккаунт, в папке игры которого лежит эта папка (или запустите "
-                "программу с той папкой Steam, из которой сделана копия), и повторите попытку.";
-  return "Файл резервной копии " + std::string(name) + " не был восстановлен: он сделан из папки " +
-         std::string(origin) + ", а она не входит в папку игры выбранного аккаунта (" +
-         std::string(gameFolder) + "). " + choose;
+                                             const std::optional<std::string>& login) {
+  if (login) {
+    return "Резервная копия «" + std::string(name) + "» сделана для логина «" + *login +
+           "» и восстанавливается только в его папку игры. Выберите в списке логин «" + *login +
+           "» и повторите попытку.";
+  }
+  return "Резервная копия «" + std::string(name) + "» не восстановлена: она сделана в папке " +
+         std::string(origin) +
+         ", которая не относится к папке игры выбранного логина. Если нужно, скопируйте её "
+         "вручную из папки с бэкапами.";
 }
-// The record of where a backup was taken from, beside it in the backup folder.
-inline std::string RecordUnreadable(std::string_view name, std::string_view record,
-                                    std::string_view reason) {
-  return WithReason("Файл резервной копии " + std::string(name) +
-                        " не был восстановлен: не удалось прочитать запись о папке, из которой он "
-                        "сделан (" + std::string(record) + ")" +
-                        (reason.empty() ? ": запись повреждена" : ""),
-                    reason);
+// Where the backup was taken from cannot be read.
+inline std::string OriginUnknown(std::string_view name) {
+  return "Резервная копия «" + std::string(name) +
+         "» не восстановлена: не удалось узнать, из какой папки она сделана. Если нужно, скопируйте "
+         "её вручную из папки с бэкапами.";
 }
-inline std::string RecordLeft(std::string_view name, std::string_view record,
-                              std::string_view reason) {
-  return WithReason("Файл резервной копии " + std::string(name) +
-                        " удалён, но запись о папке, из которой он сделан, осталась (" +
-                        std::string(record) + ")",
-                    reason);
+// The backup went; the note of where it was taken from, `record` (a full path), stayed.
+inline std::string RecordLeft(std::string_view name, std::string_view record) {
+  return "Резервная копия «" + std::string(name) + "» удалена, но рядом с ней остался служебный файл " +
+         std::string(record) + ". Он ни на что не влияет; его можно удалить вручную.";
+}
+
+// A backup asked for before a file is overwritten or deleted failed, so the file was left as
+// it was; `backupFolder` is the folder the backup goes into.
+inline std::string BackupFailed(std::string_view name, std::string_view backupFolder) {
+  return "Резервная копия файла «" + std::string(name) +
+         "» не создана, поэтому файл не изменён. Проверьте, что в папку с бэкапами " +
+         std::string(backupFolder) + " можно записывать, и повторите попытку.";
 }
 
 // Registry backups.
@@ -86,12 +107,14 @@ inline std::string Imported(std::string_view file) {
 // Shown in place of the success texts when the registry editor could not be started, did not
 // end in time, ended with an error or (for an export) left no freshly written file.
 inline std::string ExportUnconfirmed(std::string_view file) {
-  return "Не удалось подтвердить создание файла резервной копии с именем " + std::string(file) +
-         ": редактор реестра не сообщил об успешном завершении или не записал файл.";
+  return "Не удалось убедиться, что резервная копия «" + std::string(file) +
+         "» создана. Откройте папку с бэкапами и проверьте, что у файла Registry\\" +
+         std::string(file) + " сегодняшняя дата изменения; если нет, повторите попытку.";
 }
 inline std::string ImportUnconfirmed(std::string_view file) {
-  return "Не удалось подтвердить восстановление файла резервной копии с именем " +
-         std::string(file) + ": редактор реестра не сообщил об успешном завершении.";
+  return "Не удалось убедиться, что резервная копия «" + std::string(file) +
+         "» восстановлена: редактор реестра не сообщил об успехе. Закройте Steam и игру, затем "
+         "повторите попытку.";
 }
 
 }  // namespace kestrel::backups::messages

@@ -240,7 +240,7 @@ void ConfigEditorTab::CE_SaveClick() {
   // goes back to its folder.
   if (ui::ask(dialogs_, MessageKind::Confirmation, messages::BackupQuestion(file->shownName)) &&
       backups::BackUpFile(platform_, file->folder, file->name) == backups::BackupOutcome::Failed) {
-    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(file->shownName));
+    ui::tell(dialogs_, MessageKind::Error, backups::BackupFailedText(platform_.environment, file->shownName));
     return;
   }
   const std::optional<FileEncoding> encoding = encodingToWrite(*file, old);

@@ -18,11 +18,11 @@ inline std::string SaveQuestion(std::string_view file) {
          "? Содержимое файла будет перезаписано!";
 }
 // The save question over a file holding `unsaved` comment and echo lines, which are not
-// written back.
+// written back: what is lost comes first, the question after it.
 inline std::string SaveQuestion(std::string_view file, std::size_t unsaved) {
   if (unsaved == 0) return SaveQuestion(file);
-  return SaveQuestion(file) + " Комментарии и строки echo из текущего файла (" +
-         std::to_string(unsaved) + ") не будут сохранены.";
+  return "Комментарии и команды echo из этого файла (строк: " + std::to_string(unsaved) +
+         ") будут потеряны. " + SaveQuestion(file);
 }
 inline std::string BackupQuestion(std::string_view file) {
   return "Сделать резервную копию файла " + std::string(file) + "?";

@@ -10,6 +10,7 @@
 #include "kestrel/fps/messages.h"
 #include "kestrel/steam/install_path.h"
 #include "kestrel/steam/game_folder.h"
+#include "kestrel/steam/messages.h"
 #include "kestrel/ui/control_table.h"
 #include "kestrel/ui/cp1251.h"
 
@@ -92,7 +93,7 @@ void FpsConfigTab::FP_InstallClick() {
   if (t.backupAskedFor() &&
       backups::BackUpConfigFile(t.platform, t.session, kAutoexec) ==
           backups::BackupOutcome::Failed) {
-    ui::tell(t.dialogs, MessageKind::Error, backups::BackupFailedText(kAutoexec));
+    ui::tell(t.dialogs, MessageKind::Error, backups::BackupFailedText(t.platform.environment, kAutoexec));
     return;
   }
   if (!ui::ask(t.dialogs, MessageKind::Warning, messages::kInstallQuestion)) return;
@@ -105,7 +106,7 @@ void FpsConfigTab::FP_UninstallClick() {
   // The file the install writes, not one under another Steam folder.
   const auto steamFolder = SteamFolderOfAutoexec(t.session);
   if (!steamFolder) {
-    ui::tell(t.dialogs, MessageKind::Warning, steam::kSteamNotFoundText);
+    ui::tell(t.dialogs, MessageKind::Warning, steam::messages::kSteamNotFound);
     return;
   }
   const auto game =
@@ -114,7 +115,8 @@ void FpsConfigTab::FP_UninstallClick() {
   // As before an install: the backup the box asks for, and nothing deleted when it failed.
   if (t.backupAskedFor() && backups::BackUpConfigFile(t.platform, t.session, kAutoexec) ==
                                 backups::BackupOutcome::Failed) {
-    ui::tell(t.dialogs, MessageKind::Error, messages::kBackupFailedNotRemoved);
+    ui::tell(t.dialogs, MessageKind::Error,
+             messages::BackupFailedNotRemoved(backups::BackupFolder(t.platform.environment)));
     return;
   }
   const std::string installed = game->configFolder() + kAutoexec;
@@ -122,7 +124,8 @@ void FpsConfigTab::FP_UninstallClick() {
     ui::tell(t.dialogs, MessageKind::Information, messages::kUninstalled);
   } else if (t.platform.files.fileExists(installed)) {
     ui::tell(t.dialogs, MessageKind::Error,
-             messages::NotUninstalled(installed, t.platform.files.copyOrDeleteFailure()));
+             messages::NotUninstalled(installed, t.platform.files.copyOrDeleteFailureKind(),
+                                      t.platform.files.copyOrDeleteFailure()));
   }
 }
 

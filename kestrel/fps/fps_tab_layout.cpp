@@ -17,7 +17,9 @@ const std::vector<ui::ControlRow>& fpsTabControls() {
        "Выберите один из предустановленных конфигов"},
       {"FP_CreateBackUp", CheckBox, "", {63, 116, 326, 17},
        "Создать резервную копию заменяемому файлу autoexec.cfg",
-       "При выборе, будет создан бэкап с именем autoexec.cfg_old"},
+       // Where the copy really goes: the time-stamped backups of the backups tab.
+       "Перед заменой или удалением файла autoexec.cfg его резервная копия будет сохранена в "
+       "папке с бэкапами; восстановить её можно на вкладке «Резервные копии»."},
       {"FP_GB_Desc", GroupBox, "", {27, 139, 414, 169},
        "Подробное описание выбранного конфига",
        ""},

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "kestrel/platform/errors.h"
+
 namespace kestrel::fps::messages {
 
 inline constexpr char kFieldsMissing[] = "Вы не заполнили требуемые поля! Убедитесь, что Вы выбрали Ваш логин Steam из списка и нужный конфиг и повторите попытку.";
@@ -33,11 +35,30 @@ inline std::string InstalledButPackRunsOverrides(std::string_view pack, std::str
          std::string(pack) + ": игра выполняет autoexec.cfg из этого пакета, а он загружает Ваши "
          "настройки из файла " + std::string(overrides) + ", а не установленный конфиг.";
 }
-// The removal was asked for a backup first, which failed, so autoexec.cfg was kept.
-inline constexpr char kBackupFailedNotRemoved[] = "Не удалось создать резервную копию файла autoexec.cfg, поэтому он не был удалён. Проверьте, доступна ли для записи папка BackUps рядом с программой, и повторите попытку.";
-// The system refused to delete `file` (its full path), for `reason`, its own text.
-inline std::string NotUninstalled(std::string_view file, std::string_view reason) {
-  return "Не удалось удалить файл " + std::string(file) + ": " + std::string(reason);
+// The removal was asked for a backup first, which failed, so autoexec.cfg was kept;
+// `backupFolder` is the folder the backup goes into.
+inline std::string BackupFailedNotRemoved(std::string_view backupFolder) {
+  return "Резервная копия файла «autoexec.cfg» не создана, поэтому он не удалён. Проверьте, что в "
+         "папку с бэкапами " + std::string(backupFolder) +
+         " можно записывать, и повторите попытку.";
+}
+// The system refused to delete `file` (its full path), for `why`; `reason` is its own text.
+inline std::string NotUninstalled(std::string_view file, platform::FileFailure why,
+                                  std::string_view reason) {
+  using platform::FileFailure;
+  const std::string what = "Не удалось удалить файл " + std::string(file);
+  switch (why) {
+    case FileFailure::ReadOnly:
+      return what + ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите "
+                    "попытку.";
+    case FileFailure::AccessDenied:
+      return what + ". Закройте игру, затем запустите Kestrel от имени администратора и "
+                    "повторите попытку.";
+    case FileFailure::InUse:
+      return what + ": он открыт в другой программе. Закройте её и повторите попытку.";
+    default:
+      return what + ": " + std::string(reason) + " Повторите попытку.";
+  }
 }
 
 }  // namespace kestrel::fps::messages

@@ -8,7 +8,6 @@
 
 namespace kestrel::graphics {
 namespace {
-constexpr const char* kLocalConfigName = "localconfig.vdf";
 constexpr const char* kSteamExe = "Steam.exe";
 }  // namespace
 
@@ -34,31 +33,34 @@ bool SaveAccountLaunchOptions(platform::Platform platform, const steam::Session&
   std::string changed;
   try {
     changed = steam::WithAccountLaunchOptions(current, *path, text);
-  } catch (const keyvalues::ParseError& e) {
-    ui::tell(dialogs, ui::MessageKind::Error, messages::LocalConfigDamaged(e.what()));
+  } catch (const keyvalues::ParseError&) {
+    ui::tell(dialogs, ui::MessageKind::Error, messages::kLocalConfigDamaged);
     return false;
   }
   if (existed && changed == current) return true;
   if (existed) {
     // A backup folder that could not be made whole is a failed backup, as for the config files.
     const std::optional<std::string> backup = backups::NewLocalConfigBackupPath(platform, *path);
-    if (!backup) {
-      ui::tell(dialogs, ui::MessageKind::Error, backups::BackupFailedText(kLocalConfigName));
-      return false;
-    }
     // The copy is written from the bytes just read, so it is exactly what gets replaced.
+    bool copied = backup.has_value();
+    std::string reason;
     try {
-      platform.files.writeAllAtomically(*backup, current);
+      if (copied) platform.files.writeAllAtomically(*backup, current);
     } catch (const platform::FileError& e) {
+      copied = false;
+      if (e.failure() == platform::FileFailure::Other) reason = e.what();
+    }
+    if (!copied) {
       ui::tell(dialogs, ui::MessageKind::Error,
-               backups::BackupFailedText(kLocalConfigName) + " " + e.what());
+               messages::LocalConfigBackupFailed(backups::BackupFolder(platform.environment), reason));
       return false;
     }
   }
   try {
     platform.files.writeAllAtomically(*path, changed);
   } catch (const platform::FileError& e) {
-    ui::tell(dialogs, ui::MessageKind::Error, messages::LocalConfigNotWritten(*path, e.what()));
+    ui::tell(dialogs, ui::MessageKind::Error,
+             messages::LocalConfigNotWritten(*path, e.failure(), e.what()));
     return false;
   }
   return true;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "kestrel/keyvalues/messages.h"
+
 namespace kestrel::keyvalues {
 namespace {
 
@@ -28,8 +30,7 @@ Node* mutableChild(Node& block, std::string_view name) {
 }  // namespace
 
 ParseError::ParseError(std::string_view source, std::size_t line, std::string_view reason)
-    : std::runtime_error("Ошибка в файле " + std::string(source) + ", строка " +
-                         std::to_string(line) + ": " + std::string(reason) + "."),
+    : std::runtime_error(messages::Damaged(source, line, reason)),
       line_(line) {}
 
 const Node* Node::child(std::string_view name) const {
@@ -155,7 +156,7 @@ class Parser {
         if (text_[pos_] == '\n') ++line_;
         ++pos_;
       }
-      if (pos_ >= text_.size()) fail(t.line, "нет закрывающей кавычки");
+      if (pos_ >= text_.size()) fail(t.line, messages::kNoClosingQuote);
       t.escaped = escaped;
       t.content = text_.substr(start, pos_ - start);
       t.end = ++pos_;
@@ -207,36 +208,36 @@ class Parser {
   // `onPath`: this block is the path's, as far as it goes (the first of its key at each level).
   void scan(std::size_t depth, std::span<const std::string_view> path, bool onPath, Location& loc,
             const Token& opening) {
-    if (depth > kMaxDepth) fail(line_, "слишком глубокая вложенность блоков");
+    if (depth > kMaxDepth) fail(line_, messages::kTooDeep);
     bool taken = false;  // the first pair of the path's key in this block was met
     for (;;) {
       Token t = next();
       switch (t.kind) {
         case Kind::End:
           if (depth == 0) return;
-          fail(opening.line, "не хватает закрывающей скобки } у блока \"" + value(opening) + "\"");
+          fail(opening.line, messages::NoClosingBrace(value(opening)));
         case Kind::Close:
-          if (depth == 0) fail(t.line, "лишняя закрывающая скобка }");
+          if (depth == 0) fail(t.line, messages::kExtraClosingBrace);
           if (onPath && depth == loc.matched) loc.blockEnd = t.begin;
           return;
         case Kind::Open:
-          fail(t.line, "вместо ключа стоит открывающая скобка {");
+          fail(t.line, messages::kBraceForKey);
         case Kind::String:
           break;
       }
       Token v = next();
       if (v.kind == Kind::End || v.kind == Kind::Close)
-        fail(t.line, "у ключа \"" + value(t) + "\" нет значения");
+        fail(t.line, messages::NoValue(value(t)));
       const bool here = onPath && !taken && depth < path.size() && depth == loc.matched &&
                         keyIs(t, path[depth]);
       if (here) taken = true;
       const bool last = here && depth + 1 == path.size();
       if (v.kind == Kind::Open) {
-        if (last) fail(t.line, "\"" + value(t) + "\" должен быть строкой");
+        if (last) fail(t.line, messages::MustBeString(value(t)));
         if (here) loc.matched = depth + 1;
         scan(depth + 1, path, here, loc, t);
       } else {
-        if (here && !last) fail(t.line, "\"" + value(t) + "\" должен быть блоком");
+        if (here && !last) fail(t.line, messages::MustBeBlock(value(t)));
         if (last) {
           loc.found = true;
           loc.valueBegin = v.begin;
@@ -249,19 +250,19 @@ class Parser {
   }
 
   void parseBlock(Node& block, int depth) {
-    if (depth > kMaxDepth) fail(line_, "слишком глубокая вложенность блоков");
+    if (depth > kMaxDepth) fail(line_, messages::kTooDeep);
     for (;;) {
       Token t = next();
       switch (t.kind) {
         case Kind::End:
           if (depth == 0) return;
-          fail(block.line, "не хватает закрывающей скобки } у блока \"" + block.key + "\"");
+          fail(block.line, messages::NoClosingBrace(block.key));
         case Kind::Close:
-          if (depth == 0) fail(t.line, "лишняя закрывающая скобка }");
+          if (depth == 0) fail(t.line, messages::kExtraClosingBrace);
           block.valueEnd = t.begin;
           return;
         case Kind::Open:
-          fail(t.line, "вместо ключа стоит открывающая скобка {");
+          fail(t.line, messages::kBraceForKey);
         case Kind::String:
           break;
       }
@@ -270,7 +271,7 @@ class Parser {
       node.line = t.line;
       Token v = next();
       if (v.kind == Kind::End || v.kind == Kind::Close)
-        fail(node.line, "у ключа \"" + node.key + "\" нет значения");
+        fail(node.line, messages::NoValue(node.key));
       node.valueBegin = v.begin;
       if (v.kind == Kind::Open) {
         node.isBlock = true;

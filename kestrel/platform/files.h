@@ -40,8 +40,8 @@ class FileSystem {
   // included where the platform yields them (in a folder that is not a drive's root). Nothing
   // when there is nothing to list: the folder is missing, or no name matches the mask. Any
   // other failure (no rights to list the folder, the folder in use, a broken name, an error
-  // part-way) throws FileError with the platform's text: a folder that cannot be read is not
-  // an empty one. Masks have Windows' wildcards: "*.*" takes every name, a dot in it or not.
+  // part-way) throws FileError with the platform's text and the failure's kind: a folder that
+  // cannot be read is not an empty one. Masks have Windows' wildcards: "*.*" takes every name, a dot in it or not.
   virtual std::optional<std::vector<DirectoryEntry>> list(std::string_view pattern) = 0;
 
   // Overwrites an existing target, though not a read-only or hidden one. False on failure.
@@ -53,6 +53,9 @@ class FileSystem {
   // The platform's own text for why the latest copyFile or deleteFile failed, for the user to
   // read ("Access is denied."); empty when it succeeded.
   virtual std::string copyOrDeleteFailure() = 0;
+  // The same failure by its kind, for what the user is told to do; None when it succeeded. A
+  // copy is ReadOnly when its target is a read-only file.
+  virtual FileFailure copyOrDeleteFailureKind() = 0;
 
   // Text files hold bytes that pass unchanged. A line ends at LF or CR LF; a last line without
   // a break counts. Failures throw FileError with the platform's text.

@@ -44,11 +44,30 @@ std::string folderOf(const std::string& target) {
   return target.substr(0, target.find_last_of('\\') + 1);
 }
 
+// What stayed, a line for each folder, and what the closing step must say.
+struct Report {
+  std::vector<std::string> lines;
+  bool closeSteam = false, readOnly = false, asAdmin = false;
+
+  void folderNotListed(const std::string& folder, const platform::FileError& e) {
+    lines.push_back(messages::FolderNotListed(folder, e.failure(), e.what()));
+    closeSteam = true;
+    asAdmin = asAdmin || e.failure() == platform::FileFailure::AccessDenied;
+  }
+  void filesLeft(const std::string& folder, const Leftovers& left) {
+    lines.push_back(messages::FilesLeft(left.count, left.readOnly, folder));
+    closeSteam = closeSteam || left.count > left.readOnly;
+    readOnly = readOnly || left.readOnly > 0;
+    asAdmin = asAdmin || left.accessDenied;
+  }
+  std::string text() const { return messages::CacheReport(lines, closeSteam, readOnly, asAdmin); }
+};
+
 // The targets a sub-path stands for under `base`: itself, or, where a folder of it is "*",
 // one target for each sub-folder of that level, in listing order. A level that cannot be
 // listed adds its line to `report` in place of its targets.
 void expand(platform::FileSystem& files, const std::string& base, std::string_view rest,
-            std::vector<std::string>& targets, std::vector<std::string>& report) {
+            std::vector<std::string>& targets, Report& report) {
   const std::size_t wild = rest.find("*\\");
   if (wild == std::string_view::npos || (wild > 0 && rest[wild - 1] != '\\')) {
     targets.push_back(base + std::string(rest));
@@ -59,7 +78,7 @@ void expand(platform::FileSystem& files, const std::string& base, std::string_vi
   try {
     entries = files.list(folder + "*.*");
   } catch (const platform::FileError& e) {
-    report.push_back(messages::folderNotListed(folder, e.what()));
+    report.folderNotListed(folder, e);
     return;
   }
   if (!entries) return;
@@ -99,7 +118,7 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   // The old layout's folder is composed untested: one that is not there is the wrong account
   // or installation, not a clean one.
   if (!files_.directoryExists(game->path.substr(0, game->path.size() - 1))) {
-    ui::tell(dialogs_, ui::MessageKind::Warning, messages::gameFolderMissing(game->path));
+    ui::tell(dialogs_, ui::MessageKind::Warning, messages::GameFolderMissing(game->path));
     return;
   }
   const bool shared = game->kind == steam::GameFolder::Kind::Shared;
@@ -111,15 +130,16 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
     try {
       for (std::string& line : files_.readLines(list))
         if (!line.empty() && line.rfind("//", 0) != 0) keep.push_back(std::move(line));
-    } catch (const platform::FileError& e) {
-      ui::tell(dialogs_, ui::MessageKind::Error, messages::keepListUnreadable(list, e.what()));
+    } catch (const platform::FileError&) {
+      ui::tell(dialogs_, ui::MessageKind::Error, messages::KeepListUnreadable(category.todayKeepList));
       return;
     }
   }
   if (!ui::ask(dialogs_, ui::MessageKind::Confirmation, std::string(category.confirmation))) {
     return;
   }
-  std::vector<std::string> targets, report;
+  std::vector<std::string> targets;
+  Report report;
   if (shared) {
     for (std::string_view sub : category.todaySubPaths)
       expand(files_, game->path, sub, targets, report);
@@ -128,18 +148,16 @@ void CacheRemoval::PS_RemCategoryClick(const CacheCategory& category) {
   }
   for (const std::string& target : targets) {
     try {
-      if (const std::size_t left = DeleteFilesByMask(files_, target, keep))
-        report.push_back(messages::filesLeft(left, folderOf(target)));
+      if (const Leftovers left = DeleteFilesByMask(files_, target, keep))
+        report.filesLeft(folderOf(target), left);
     } catch (const platform::FileError& e) {
-      report.push_back(messages::folderNotListed(folderOf(target), e.what()));
+      report.folderNotListed(folderOf(target), e);
     }
   }
-  if (report.empty()) {
+  if (report.lines.empty()) {
     ui::tell(dialogs_, ui::MessageKind::Information, std::string(category.success));
   } else {
-    std::string text;
-    for (const std::string& line : report) text += (text.empty() ? "" : "\n") + line;
-    ui::tell(dialogs_, ui::MessageKind::Warning, text);
+    ui::tell(dialogs_, ui::MessageKind::Warning, report.text());
   }
 }
 

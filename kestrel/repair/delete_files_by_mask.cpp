@@ -17,21 +17,21 @@ std::string folded(std::string_view name) {
 }
 }  // namespace
 
-std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path,
-                              const std::vector<std::string>& keep) {
-  if (path.empty()) return 0;
+Leftovers DeleteFilesByMask(platform::FileSystem& files, std::string_view path,
+                            const std::vector<std::string>& keep) {
+  if (path.empty()) return {};
   const std::size_t cut = path.find_last_of("\\:");
   // Without a folder part there is no folder to act on, not even the working one.
-  if (cut == std::string_view::npos) return 0;
+  if (cut == std::string_view::npos) return {};
   const std::string folder(path.substr(0, cut + 1));
   std::string_view mask = path.substr(cut + 1);
-  if (!files.directoryExists(folder)) return 0;
+  if (!files.directoryExists(folder)) return {};
   if (mask.empty()) mask = "*.*";
 
   // Every entry, whatever its attributes; the seam closes the listing before it returns, so
   // the deletions below never disturb it. A refused listing throws before anything is deleted.
   const auto entries = files.list(folder + "*.*");
-  if (!entries) return 0;
+  if (!entries) return {};
   std::vector<std::string> kept;
   for (const std::string& name : keep) kept.push_back(folded(name));
   std::vector<std::string> matching;
@@ -42,11 +42,16 @@ std::size_t DeleteFilesByMask(platform::FileSystem& files, std::string_view path
     matching.push_back(entry.name);
   }
 
-  std::size_t left = 0;
+  Leftovers left;
   for (const std::string& name : matching) {
     const std::string target = folder + name;
+    if (files.deleteFile(target)) continue;
+    const platform::FileFailure why = files.copyOrDeleteFailureKind();
     // A file that went some other way meanwhile is gone all the same.
-    if (!files.deleteFile(target) && files.fileExists(target)) ++left;
+    if (!files.fileExists(target)) continue;
+    ++left.count;
+    if (why == platform::FileFailure::ReadOnly) ++left.readOnly;
+    if (why == platform::FileFailure::AccessDenied) left.accessDenied = true;
   }
   return left;
 }

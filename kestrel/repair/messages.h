@@ -2,6 +2,10 @@
 // The texts of the tab's dialogs.
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "kestrel/platform/errors.h"
 
 namespace kestrel::repair::messages {
 
@@ -12,34 +16,46 @@ inline constexpr char kWrongLanguage[] = "Вы неправильно выбра
 inline constexpr char kRepairDone[] = "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.";
 
 // In place of kRepairDone when something asked for stayed: a heading, one line for each
-// thing left, and the end of the program.
-inline constexpr char kRepairIncomplete[] = "Внимание! Очистка выполнена не полностью.";
+// thing left, one step for all of them and the end of the program. The step: `closeSteam`
+// when Steam, the game or the user's rights kept something, `readOnly` when a file is
+// read-only, `asAdmin` when only an administrator may change something.
+std::string RepairReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                         bool asAdmin);
 inline constexpr char kRepairEnding[] = "Kestrel будет завершена.";
-inline std::string blobLeft(const std::string& path) {
-  return "Не удалён файл «" + path +
-         "»: он занят другой программой (например, Steam), защищён от записи или у Вас нет прав на его удаление.";
-}
-inline constexpr char kMachineBranchLeft[] = "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права администратора. Запустите Kestrel от имени администратора и повторите очистку.";
-inline constexpr char kUserBranchLeft[] = "Не удалён раздел реестра HKEY_CURRENT_USER\\Software\\Valve: часть его записей защищена от изменения.";
+// A blob file at `path` stayed, for `why`; `reason` is the system's text, told when the kind
+// says nothing.
+std::string BlobLeft(const std::string& path, platform::FileFailure why, const std::string& reason);
+inline constexpr char kMachineBranchLeft[] =
+    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права "
+    "администратора.";
+inline constexpr char kUserBranchLeft[] =
+    "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не полностью: часть его записей "
+    "защищена от изменения.";
 
-// In place of a category's success text when matching files stayed.
-std::string filesLeft(std::size_t count, const std::string& folder);
-// In place of a category's success text when a folder could not be listed; `reason` is the
-// system's text.
-inline std::string folderNotListed(const std::string& folder, const std::string& reason) {
-  return "Внимание! Не удалось просмотреть папку «" + folder + "»: " + reason +
-         " Файлы из неё не удалены.";
-}
+// In place of a category's success text: one line for each folder where something stayed,
+// then one step for all of them, as RepairReport's (`closeSteam` false: only read-only files
+// stayed).
+std::string CacheReport(const std::vector<std::string>& lines, bool closeSteam, bool readOnly,
+                        bool asAdmin);
+// `count` matching files stayed in `folder`, `readOnly` of them for their attribute.
+std::string FilesLeft(std::size_t count, std::size_t readOnly, const std::string& folder);
+// `folder` could not be listed, for `why`; `reason`, the system's text, is told when the kind
+// says nothing.
+std::string FolderNotListed(const std::string& folder, platform::FileFailure why,
+                            const std::string& reason);
 
 // In place of the question when the game folder of the chosen account is not there.
-inline std::string gameFolderMissing(const std::string& folder) {
-  return "Папка игры «" + folder +
-         "» не найдена, поэтому ничего не удалено. Проверьте, что в списке выбран Ваш логин Steam и что игра установлена в эту папку Steam.";
+inline std::string GameFolderMissing(const std::string& folder) {
+  return "Папка игры " + folder +
+         " не найдена, поэтому ничего не удалено. Проверьте, что в списке выбран Ваш логин, и "
+         "повторите попытку.";
 }
-// In place of the question when the list of the game's own files (`file`) cannot be read.
-inline std::string keepListUnreadable(const std::string& file, const std::string& reason) {
-  return "Не удалось прочитать список файлов самой игры «" + file + "»: " + reason +
-         " Без него не понять, какие файлы игры оставить, поэтому ничего не удалено. Переустановите Kestrel.";
+// In place of the question when the list of the game's own files (`name`, beside the program)
+// cannot be read: without it the game's configs cannot be told from the player's.
+inline std::string KeepListUnreadable(std::string_view name) {
+  return "Конфиги не удалены: не удалось прочитать список файлов самой игры «" +
+         std::string(name) +
+         "», без которого их не отличить от Ваших. Переустановите Kestrel и повторите попытку.";
 }
 
 }  // namespace kestrel::repair::messages

@@ -8,6 +8,7 @@
 #include "kestrel/repair/messages.h"
 #include "kestrel/steam/ascii.h"
 #include "kestrel/steam/install_path.h"
+#include "kestrel/steam/messages.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/ui/control_table.h"
 
@@ -59,15 +60,6 @@ constexpr std::string_view kValveBranch = "Software\\Valve";
 constexpr std::string_view kSteamKey = "Software\\Valve\\Steam";
 constexpr std::string_view kLanguageValue = "language";
 
-std::string joinReport(const std::vector<std::string>& left) {
-  std::string text = messages::kRepairIncomplete;
-  text += "\n";
-  for (const std::string& line : left) text += "\n" + line;
-  text += "\n\n";
-  text += messages::kRepairEnding;
-  return text;
-}
-
 }  // namespace
 
 SteamRepair::SteamRepair(ui::Control& page, platform::Platform platform, ui::Dialogs& dialogs,
@@ -99,55 +91,60 @@ void SteamRepair::StmExecuteNowClick() {
     ui::tell(dialogs_, ui::MessageKind::Warning, messages::kSteamStopped);
   }
 
-  std::vector<std::string> left;
+  Leftovers left;
   // The blob files first: the registry still names Steam's folder here.
-  if (blobs) left = DeleteBlobFiles();
-  if (registry) {
-    std::vector<std::string> more = CleanRegistry();
-    left.insert(left.end(), more.begin(), more.end());
-  }
+  if (blobs) DeleteBlobFiles(left);
+  if (registry) CleanRegistry(left);
 
-  if (left.empty()) {
+  if (left.lines.empty()) {
     ui::tell(dialogs_, ui::MessageKind::Information, messages::kRepairDone);
   } else {
-    ui::tell(dialogs_, ui::MessageKind::Warning, joinReport(left));
+    ui::tell(dialogs_, ui::MessageKind::Warning,
+             messages::RepairReport(left.lines, left.closeSteam, left.readOnly, left.asAdmin));
   }
   endProgram_();
 }
 
-std::vector<std::string> SteamRepair::DeleteBlobFiles() {
-  std::vector<std::string> left;
+void SteamRepair::DeleteBlobFiles(Leftovers& left) {
   for (std::string_view name : kBlobFiles) {
     // Read afresh for each file. Without a usable folder the name would be a relative one, in
     // the working folder or at a drive's root: nothing is deleted, and the report says why.
     const auto folder = steam::UsableSteamFolder(platform_.registry);
     if (!folder) {
-      left.emplace_back(steam::kSteamNotFoundText);
+      left.lines.emplace_back(steam::messages::kSteamNotFound);
       break;
     }
     const std::string path = *folder + std::string(name);
     // A file that is not there is as good as deleted.
-    if (!platform_.files.deleteFile(path) && platform_.files.fileExists(path)) {
-      left.push_back(messages::blobLeft(path));
-    }
+    if (platform_.files.deleteFile(path)) continue;
+    const platform::FileFailure why = platform_.files.copyOrDeleteFailureKind();
+    const std::string reason = platform_.files.copyOrDeleteFailure();
+    if (!platform_.files.fileExists(path)) continue;
+    left.lines.push_back(messages::BlobLeft(path, why, reason));
+    left.closeSteam = true;
+    left.readOnly = left.readOnly || why == platform::FileFailure::ReadOnly;
+    left.asAdmin = left.asAdmin || why == platform::FileFailure::AccessDenied;
   }
-  return left;
 }
 
-std::vector<std::string> SteamRepair::CleanRegistry() {
+void SteamRepair::CleanRegistry(Leftovers& left) {
   platform::Registry& registry = platform_.registry;
-  std::vector<std::string> left;
   if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch)) {
     registry.deleteKeyTree(RegistryRoot::LocalMachine, kValveBranch);
-    if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch))
-      left.emplace_back(messages::kMachineBranchLeft);
+    // Only an administrator may change the machine's branch.
+    if (registry.keyExists(RegistryRoot::LocalMachine, kValveBranch)) {
+      left.lines.emplace_back(messages::kMachineBranchLeft);
+      left.closeSteam = left.asAdmin = true;
+    }
   }
-  if (!ClearUserBranch()) left.emplace_back(messages::kUserBranchLeft);
+  if (!ClearUserBranch()) {
+    left.lines.emplace_back(messages::kUserBranchLeft);
+    left.closeSteam = true;
+  }
   const std::string language = ChosenLanguage();
   auto key = registry.openOrCreate(RegistryRoot::CurrentUser, kSteamKey);
   if (!key) throw platform::RegistryError::setFailed(kLanguageValue);
   key->writeString(kLanguageValue, language);
-  return left;
 }
 
 // The current user's branch ends as if deleted whole and Steam's key made anew with only its

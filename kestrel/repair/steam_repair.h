@@ -23,9 +23,15 @@ class SteamRepair {
   void StmExecuteNowClick();
 
  private:
-  // Each returns what it had to leave, one line each for the closing report.
-  std::vector<std::string> DeleteBlobFiles();
-  std::vector<std::string> CleanRegistry();
+  // What the repair had to leave: one line each, and what the closing step must say.
+  struct Leftovers {
+    std::vector<std::string> lines;
+    bool closeSteam = false;  // something Steam, the game or the user's rights kept
+    bool readOnly = false;    // a read-only file
+    bool asAdmin = false;     // something only an administrator may change
+  };
+  void DeleteBlobFiles(Leftovers& left);
+  void CleanRegistry(Leftovers& left);
   bool ClearUserBranch();
   // The value for Steam's "language" from the list, warning when nothing sensible is picked.
   std::string ChosenLanguage();

@@ -4,18 +4,14 @@
 
 #include "kestrel/shell/build_info.h"
 #include "kestrel/shell/logo.h"
+#include "kestrel/shell/messages.h"
 #include "kestrel/shell/version.h"
 #include "kestrel/shell/web_links.h"
 
 namespace kestrel::shell {
 namespace {
 
-// The texts the program itself chose: the maker, the author and the thanks.
-constexpr const char* kTeam = "Tarnwell Team";
-constexpr const char* kAuthor = "Автор: Tarnwell Team";
-constexpr const char* kContributors =
-    "Благодарности: всем тестерам и участникам, которые помогали в работе над программой, "
-    "за их советы, найденные ошибки и новые идеи.";
+using namespace messages;
 
 constexpr int kLeft = 8, kWide = 244;      // full-width rows
 constexpr int kBeside = 121, kNarrow = 131;  // the column right of the logo

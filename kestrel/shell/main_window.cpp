@@ -3,6 +3,7 @@
 #include "kestrel/configeditor/config_editor_tab.h"
 #include "kestrel/graphics/graphics_tab.h"
 #include "kestrel/shell/about_box.h"
+#include "kestrel/shell/messages.h"
 #include "kestrel/steam/command_line.h"
 #include "kestrel/steam/process_guard.h"
 #include "kestrel/steam/steam_folder.h"
@@ -12,10 +13,6 @@ namespace kestrel::shell {
 namespace {
 
 constexpr const char* kSteamExe = "Steam.exe";
-constexpr const char* kSteamEnded = "Процесс Steam был успешно завершён!";
-constexpr const char* kAllWorking = "Все системы работают в штатном режиме.";
-constexpr const char* kCloseQuestion =
-    "Закрыть Kestrel? Все несохранённые изменения будут потеряны!";
 constexpr int kConfigEditorPage = 1;
 
 }  // namespace
@@ -24,7 +21,7 @@ void TMWindow::FormCreate() {
   // A step that fails ends the sequence there; the window opens all the same.
   ui::RunShowingErrors(dialogs_, [&] {
     if (steam::FindAndTerminateProcess(platform_.processes, dialogs_, kSteamExe)) {
-      ui::tell(dialogs_, ui::MessageKind::Information, kSteamEnded);
+      ui::tell(dialogs_, ui::MessageKind::Information, messages::kSteamEnded);
     }
     const auto switches = steam::ParseCommandLine(platform_.environment.commandLine());
     steamFolder_ = steam::DetermineSteamFolder(switches.path, platform_.registry);
@@ -47,7 +44,7 @@ void TMWindow::LoginSelChange() {
   }
   loginSel_->setBackground(ui::colors::White);
   formControl_->setEnabled(true);
-  status_->setPanelText(1, kAllWorking);
+  status_->setPanelText(1, messages::kAllWorking);
   installInfo_->ShowAccount(account());
   // Last: a damaged file of the account's must not leave the tabs locked.
   graphicsTab_->LoadAccountLaunchOptions();
@@ -65,7 +62,7 @@ void TMWindow::FormControlChange() {
 }
 
 bool TMWindow::FormCloseQuery() {
-  return ui::ask(dialogs_, ui::MessageKind::Confirmation, kCloseQuestion);
+  return ui::ask(dialogs_, ui::MessageKind::Confirmation, messages::kCloseQuestion);
 }
 
 std::string TMWindow::account() const {

@@ -2,17 +2,13 @@
 
 #include <iterator>
 
+#include "kestrel/shell/messages.h"
 #include "kestrel/steam/path_check.h"
 
 namespace kestrel::shell {
 namespace {
 
-constexpr const char* kPathPassed = "Не обнаружено non-ASCII символов.";
-constexpr const char* kInstallPassed =
-    "Steam установлен верно: логин и путь к каталогу (папке) Steam не содержат запрещённых символов: букв национальных алфавитов (русских, немецких, французских и т.д.) и символов Юникода.";
-constexpr const char* kPathFailed = "Обнаружены запрещённые символы!";
-constexpr const char* kInstallFailed =
-    "Внимание! В пути к Steam обнаружены недопустимые символы: русские, немецкие и т.д. буквы, либо символы Юникода. Steam и TF2 будут работать с ошибками. Переустановите Steam в папку, путь до которой будет содержать только латинские буквы.";
+using namespace messages;
 
 // Caption label at the left, value label beside it, one row each.
 struct Row {

@@ -3,6 +3,7 @@
 #include "kestrel/keyvalues/key_values.h"
 #include "kestrel/steam/ascii.h"
 #include "kestrel/steam/installation.h"
+#include "kestrel/steam/messages.h"
 
 namespace kestrel::steam {
 namespace {
@@ -19,10 +20,7 @@ std::optional<std::string> LocalConfigPath(platform::FileSystem& files,
   for (const LoginUser& user : ReadLoginUsers(files, steamFolder)) {
     if (AsciiUpper(user.login) != wanted) continue;
     if (!user.accountId) {
-      throw AccountIdError("У аккаунта «" + user.login + "» в файле " + steamFolder +
-                           "config\\loginusers.vdf указан номер «" + user.steamId64 +
-                           "», который не является SteamID64 обычного аккаунта Steam, поэтому "
-                           "неизвестно, где Steam хранит его параметры запуска.");
+      throw AccountIdError(messages::AccountNumberUnknown(user.login));
     }
     return steamFolder + "userdata\\" + std::to_string(*user.accountId) +
            "\\config\\localconfig.vdf";

@@ -3,6 +3,7 @@
 #include "kestrel/keyvalues/key_values.h"
 #include "kestrel/steam/folder_names.h"
 #include "kestrel/steam/installation.h"
+#include "kestrel/steam/messages.h"
 
 namespace kestrel::steam {
 namespace {
@@ -10,15 +11,8 @@ constexpr const char* kManifest = "steamapps\\appmanifest_440.acf";
 
 std::string withoutSlash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
 
-std::string joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-  return text;
-}
-
 // The game folder a library's manifest names, when the library holds the game.
-std::optional<std::string> gameInLibrary(platform::FileSystem& files, const std::string& library,
-                                         std::vector<std::string>& passedOver) {
+std::optional<std::string> gameInLibrary(platform::FileSystem& files, const std::string& library) {
   const std::string manifest = library + kManifest;
   if (!files.fileExists(manifest)) return std::nullopt;
   const auto doc = keyvalues::Document::parse(files.readAll(manifest), manifest);
@@ -26,18 +20,11 @@ std::optional<std::string> gameInLibrary(platform::FileSystem& files, const std:
   const std::string installDir = app ? app->string("installdir") : std::string();
   if (installDir.empty()) return std::nullopt;
   // Steam writes one folder name there; anything else would lead out of steamapps\common\.
-  if (!IsPlainFolderName(installDir)) {
-    passedOver.push_back("Файл " + manifest + " пропущен: «" + installDir +
-                         "» в нём не является именем папки.");
-    return std::nullopt;
-  }
+  if (!IsPlainFolderName(installDir)) return std::nullopt;
   const std::string game = library + "steamapps\\common\\" + installDir + "\\tf\\";
   // A manifest left behind by a move of the game, or restored by hand, names a folder that
   // is not there.
-  if (!files.directoryExists(withoutSlash(game))) {
-    passedOver.push_back("Файл " + manifest + " пропущен: папки " + game + ", которую он называет, нет.");
-    return std::nullopt;
-  }
+  if (!files.directoryExists(withoutSlash(game))) return std::nullopt;
   return game;
 }
 }  // namespace
@@ -59,14 +46,10 @@ GameFolder FindGameFolder(platform::FileSystem& files, const std::string& steamF
   }
   if (!answer.todaysLayout) return answer;
 
-  std::vector<std::string> leftOut;
-  const std::vector<Library> libraries = SteamLibraries(files, steamFolder, &leftOut);
-  for (const std::string& path : leftOut)
-    answer.passedOver.push_back("Библиотека «" + path + "» пропущена: это не полный путь к папке.");
   std::optional<std::string> chosen;
-  for (const Library& library : libraries) {
+  for (const Library& library : SteamLibraries(files, steamFolder)) {
     answer.libraries.push_back(library.path);
-    auto game = gameInLibrary(files, library.path, answer.passedOver);
+    auto game = gameInLibrary(files, library.path);
     if (!game) continue;
     // The library Steam counts the game in wins over one with a leftover copy.
     if (!chosen || library.countsTheGame) chosen = std::move(game);
@@ -75,25 +58,13 @@ GameFolder FindGameFolder(platform::FileSystem& files, const std::string& steamF
   if (!chosen) return answer;
   answer.kind = GameFolder::Kind::Shared;
   answer.path = std::move(*chosen);
-  answer.passedOver.clear();
   return answer;
 }
 
 std::string GameNotFoundText(const GameFolder& notFound) {
-  if (!notFound.todaysLayout) {
-    return "У логина «" + notFound.account +
-           "» нет своей папки игры: " +
-           (IsPlainFolderName(notFound.account) ? "так называется служебная папка Steam"
-                                                : "такое имя не может быть именем папки") +
-           ". Выберите в списке другой логин.";
-  }
-  std::string text = "Игра Team Fortress 2 не найдена: файла " + std::string(kManifest) +
-                     " с папкой игры нет ни в одной библиотеке Steam (" +
-                     joined(notFound.libraries) + ")";
-  if (!notFound.ownFolder.empty()) text += ", нет и папки " + notFound.ownFolder;
-  text += ".";
-  for (const std::string& line : notFound.passedOver) text += " " + line;
-  return text + " Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.";
+  if (!notFound.todaysLayout)
+    return messages::NoOwnGameFolder(notFound.account, IsPlainFolderName(notFound.account));
+  return messages::GameNotFound(notFound.libraries);
 }
 
 std::optional<GameFolder> GameFolderToActOn(platform::FileSystem& files, ui::Dialogs& dialogs,

@@ -28,9 +28,6 @@ struct GameFolder {
   // Steam's own folders, or not a plain folder name).
   std::string ownFolder;
   std::vector<std::string> libraries;
-  // One sentence each for what was passed over: a library path that is not absolute, a
-  // manifest whose "installdir" is not a folder name, a manifest whose game folder is gone.
-  std::vector<std::string> passedOver;
 
   bool found() const { return kind != Kind::NotFound; }
   // The game folder followed by "cfg\".

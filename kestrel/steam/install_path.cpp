@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "kestrel/steam/messages.h"
+
 namespace kestrel::steam {
 namespace {
 constexpr const char* kSteamKey = "Software\\Valve\\Steam";
@@ -54,7 +56,7 @@ std::optional<std::string> UsableSteamFolder(platform::Registry& registry) {
 
 std::optional<std::string> SteamFolderToActOn(platform::Registry& registry, ui::Dialogs& dialogs) {
   auto folder = UsableSteamFolder(registry);
-  if (!folder) ui::tell(dialogs, ui::MessageKind::Warning, kSteamNotFoundText);
+  if (!folder) ui::tell(dialogs, ui::MessageKind::Warning, messages::kSteamNotFound);
   return folder;
 }
 

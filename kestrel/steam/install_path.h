@@ -29,12 +29,8 @@ bool IsUsableSteamFolder(std::string_view folder);
 // operation that acts on the registry Steam folder asks this first.
 std::optional<std::string> UsableSteamFolder(platform::Registry& registry);
 
-// What such an operation says in place of acting when there is no usable folder.
-inline constexpr char kSteamNotFoundText[] =
-    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
-
 // UsableSteamFolder for an operation about to act: without a usable folder, shows
-// kSteamNotFoundText as a warning and gives nothing, and the operation stops.
+// messages::kSteamNotFound as a warning and gives nothing, and the operation stops.
 std::optional<std::string> SteamFolderToActOn(platform::Registry& registry, ui::Dialogs& dialogs);
 
 }  // namespace kestrel::steam

@@ -55,14 +55,10 @@ struct Found {
   bool named = false;
 };
 
-void addLibrary(std::vector<Found>& libraries, std::vector<std::string>* leftOut,
-                std::string path, bool named, bool countsTheGame) {
+void addLibrary(std::vector<Found>& libraries, std::string path, bool named,
+                bool countsTheGame) {
   path = asFolder(std::move(path));
-  if (path.empty()) return;
-  if (!IsUsableSteamFolder(path)) {
-    if (leftOut) leftOut->push_back(path);
-    return;
-  }
+  if (path.empty() || !IsUsableSteamFolder(path)) return;
   const std::string upper = AsciiUpper(path);
   for (Found& known : libraries) {
     if (AsciiUpper(known.library.path) != upper) continue;
@@ -96,10 +92,9 @@ std::vector<LoginUser> ReadLoginUsers(platform::FileSystem& files, const std::st
   return users;
 }
 
-std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder,
-                                    std::vector<std::string>* leftOut) {
+std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder) {
   std::vector<Found> found;
-  addLibrary(found, leftOut, steamFolder, false, false);
+  addLibrary(found, steamFolder, false, false);
   for (const char* copy : {"config\\libraryfolders.vdf", "steamapps\\libraryfolders.vdf"}) {
     const auto doc = readIfThere(files, steamFolder + copy);
     if (!doc) continue;
@@ -107,7 +102,7 @@ std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::stri
       if (!top.isBlock) continue;
       for (const keyvalues::Node& entry : top.children) {
         if (!allDigits(entry.key)) continue;  // TimeNextStatsReport, ContentStatsID, ...
-        addLibrary(found, leftOut, entry.isBlock ? entry.string("path") : entry.value, true,
+        addLibrary(found, entry.isBlock ? entry.string("path") : entry.value, true,
                    listsTheGame(entry));
       }
     }

@@ -46,10 +46,8 @@ struct Library {
 // names. Both formats of the file: numbered blocks with a "path" (since mid-2021) and numbered
 // strings (before). A library is named once, whatever its letter case or slashes; the first
 // file to name it says whether it counts the game. Only folders on a drive or a share: a
-// relative path would be taken from the working folder, so it is left out and, when
-// `leftOut` is given, named there.
-std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder,
-                                    std::vector<std::string>* leftOut = nullptr);
+// relative path would be taken from the working folder, so it is left out.
+std::vector<Library> SteamLibraries(platform::FileSystem& files, const std::string& steamFolder);
 
 // The folders of SteamLibraries, in the same order.
 std::vector<std::string> LibraryFolders(platform::FileSystem& files, const std::string& steamFolder);

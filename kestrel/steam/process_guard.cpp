@@ -1,6 +1,7 @@
 #include "kestrel/steam/process_guard.h"
 
 #include "kestrel/steam/ascii.h"
+#include "kestrel/steam/messages.h"
 
 namespace kestrel::steam {
 namespace {
@@ -14,11 +15,6 @@ bool matches(std::string_view snapshotName, const std::string& upperWanted) {
   return AsciiUpper(fileNamePart(snapshotName)) == upperWanted ||
          AsciiUpper(snapshotName) == upperWanted;
 }
-
-std::string question(const std::string& exeName) {
-  return "Внимание! В памяти обнаружен активный процесс " + exeName +
-         "! Настоятельно рекомендуется завершить его работу во избежании серьёзных ошибок. Завершить работу этого процесса сейчас?";
-}
 }  // namespace
 
 bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialogs,
@@ -28,7 +24,7 @@ bool FindAndTerminateProcess(platform::Processes& processes, ui::Dialogs& dialog
   // No snapshot: nothing found, nothing asked.
   for (const auto& entry : processes.snapshot().value_or(std::vector<platform::ProcessEntry>{})) {
     if (!matches(entry.exeName, upperWanted)) continue;
-    if (ui::ask(dialogs, ui::MessageKind::Confirmation, question(exeName))) {
+    if (ui::ask(dialogs, ui::MessageKind::Confirmation, messages::TerminateQuestion(exeName))) {
       result = processes.terminate(entry.id);
     }
   }

@@ -22,8 +22,6 @@ std::string DetermineSteamFolder(const Switch& path, platform::Registry& registr
 // and nothing is listed; otherwise the accounts of the installation (ListAccounts). A value
 // that is not a plain folder name ("..\x", "a\b", "C:") is refused with an error: paths are
 // composed on the account.
-std::string LoginRefusedText(const std::string& login);
-
 std::vector<Account> AccountsToOffer(const Switch& login, platform::FileSystem& files,
                                          const std::string& steamFolder);
 

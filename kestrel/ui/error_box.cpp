@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "kestrel/ui/messages.h"
+
 namespace kestrel::ui {
 
 void ShowCaughtError(Dialogs& dialogs) noexcept {
@@ -11,7 +13,7 @@ void ShowCaughtError(Dialogs& dialogs) noexcept {
     } catch (const std::exception& e) {
       dialogs.showError(e.what());
     } catch (...) {
-      dialogs.showError("Unknown error");
+      dialogs.showError(messages::kUnknownError);
     }
   } catch (...) {
     // The box itself failed (no memory for it, no window to show it on): there is nothing

@@ -8,7 +8,7 @@
 namespace kestrel::ui {
 
 // Shows the exception being handled; call it only inside a catch block. A standard exception
-// shows its text, anything else "Unknown error".
+// shows its text, anything else messages::kUnknownError.
 void ShowCaughtError(Dialogs& dialogs) noexcept;
 
 // Runs `work`; an exception that leaves it ends it there and is shown. True when it ran to

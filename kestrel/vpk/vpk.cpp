@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kestrel/vpk/messages.h"
+
 namespace kestrel::vpk {
 
 namespace {
@@ -62,10 +64,10 @@ class TreeReader {
  private:
   // The next NUL-ended string; every call takes at least one byte, so the tree is read once.
   std::string_view string() {
-    if (at_ >= tree_.size()) throw fail("дерево файлов обрывается раньше своего конца");
+    if (at_ >= tree_.size()) throw fail(messages::kTreeDamaged);
     const std::size_t end = tree_.find('\0', at_);
     if (end == std::string_view::npos)
-      throw fail("имя в дереве файлов не завершено нулевым байтом");
+      throw fail(messages::kTreeDamaged);
     const std::string_view text = tree_.substr(at_, end - at_);
     at_ = end + 1;
     return text;
@@ -78,22 +80,22 @@ class TreeReader {
     e.path.append(name);
     if (extension != " ") e.path.append(".").append(extension);
     if (tree_.size() - at_ < kEntryFields)
-      throw fail("запись файла " + Shown(e.path) + " обрывается на конце дерева файлов");
+      throw fail(messages::kTreeDamaged);
     e.crc = U32(tree_, at_);
     e.preloadSize = U16(tree_, at_ + 4);
     e.archive = U16(tree_, at_ + 6);
     e.offset = U32(tree_, at_ + 8);
     e.length = U32(tree_, at_ + 12);
     if (U16(tree_, at_ + 16) != kTerminator)
-      throw fail("у записи файла " + Shown(e.path) + " нет завершающей метки 0xFFFF");
+      throw fail(messages::kTreeDamaged);
     at_ += kEntryFields;
     if (tree_.size() - at_ < e.preloadSize)
-      throw fail("начальные байты файла " + Shown(e.path) + " выходят за конец дерева файлов");
+      throw fail(messages::kTreeDamaged);
     e.preloadOffset = treeOffset_ + at_;
     at_ += e.preloadSize;
     if (dataSize && e.archive == kThisFile && e.length > 0 &&
         std::uint64_t(e.offset) + e.length > *dataSize)
-      throw fail("данные файла " + Shown(e.path) + " выходят за раздел данных пакета");
+      throw fail(messages::kTreeDamaged);
     return e;
   }
 
@@ -108,7 +110,7 @@ class TreeReader {
 }  // namespace
 
 FormatError::FormatError(std::string_view file, std::string reason)
-    : std::runtime_error("Файл " + std::string(file) + " повреждён: " + reason + "."),
+    : std::runtime_error(messages::Damaged(file, reason)),
       file_(file),
       reason_(std::move(reason)) {}
 
@@ -124,9 +126,9 @@ const Entry* Directory::find(std::string_view path) const {
 
 Directory ParseDirectory(std::string_view bytes, std::string_view file) {
   auto fail = [&](std::string reason) { return FormatError(file, std::move(reason)); };
-  if (bytes.size() < kVersion1Header)
-    throw fail("файл короче заголовка пакета VPK (" + std::to_string(bytes.size()) + " байт)");
-  if (U32(bytes, 0) != kSignature) throw fail("в начале файла нет подписи пакета VPK");
+  const bool isPack = bytes.size() >= 4 && U32(bytes, 0) == kSignature;
+  if (!isPack) throw fail(messages::kNotAPack);
+  if (bytes.size() < kVersion1Header) throw fail(messages::kCutShort);
   Directory d;
   d.version = U32(bytes, 4);
   d.treeSize = U32(bytes, 8);
@@ -135,15 +137,15 @@ Directory ParseDirectory(std::string_view bytes, std::string_view file) {
   } else if (d.version == 2) {
     d.headerSize = kVersion2Header;
     if (bytes.size() < kVersion2Header)
-      throw fail("файл короче заголовка пакета VPK (" + std::to_string(bytes.size()) + " байт)");
+      throw fail(messages::kCutShort);
     d.dataSize = U32(bytes, 12);
   } else {
-    throw fail("неизвестная версия формата VPK: " + std::to_string(d.version));
+    throw fail(messages::kUnknownVersion);
   }
   if (d.treeSize > kMaxTreeSize)
-    throw fail("дерево файлов в " + std::to_string(d.treeSize) + " байт больше допустимого");
+    throw fail(messages::kTreeTooLarge);
   if (bytes.size() - d.headerSize < d.treeSize)
-    throw fail("дерево файлов (" + std::to_string(d.treeSize) + " байт) выходит за конец файла");
+    throw fail(messages::kCutShort);
   TreeReader(bytes.substr(d.headerSize, d.treeSize), d.headerSize, file).read(d);
   return d;
 }
@@ -219,7 +221,7 @@ std::vector<std::optional<std::string>> ReadInPackFiles(platform::FileSystem& fi
       bytes += after;
     }
     if (!whole)
-      throw FormatError(path, "данные файла " + Shown(e->path) + " выходят за конец файла");
+      throw FormatError(path, messages::DataMissing(Shown(e->path)));
     contents.push_back(std::move(bytes));
   }
   return contents;

@@ -36,7 +36,7 @@ class FormatError : public std::runtime_error {
  public:
   FormatError(std::string_view file, std::string reason);
   const std::string& file() const { return file_; }
-  // What is wrong, without the file's name: "дерево файлов выходит за конец файла".
+  // What is wrong, without the file's name: "пакет обрезан".
   const std::string& reason() const { return reason_; }
 
  private:

@@ -117,8 +117,9 @@ TEST_F(ConfigBackupsBoxTest, ARestoreThatCannotCopyIsAnErrorWithTheSystemsText) 
             (std::vector{question(MessageKind::Confirmation,
                                   "Вы уверены, что хотите восстановить файл резервной копии "
                                   "config.cfg.1?"),
-                         error("Файл резервной копии config.cfg.1 не был восстановлен в " +
-                               kConfigs + "config.cfg: Access is denied.")}));
+                         error("Резервная копия «config.cfg.1» не восстановлена: не удалось "
+                               "записать файл " + kConfigs + "config.cfg. Снимите с файла атрибут "
+                               "«Только чтение» и повторите попытку.")}));
   EXPECT_EQ(platform.files.contents(kConfigs + "config.cfg"), "kept");
   EXPECT_EQ(list().items(), (Names{"config.cfg.1"}));
 }
@@ -131,8 +132,8 @@ TEST_F(ConfigBackupsBoxTest, ARestoreOfABackupGoneSinceTheRefreshIsAnError) {
 
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[1],
-            error("Файл резервной копии config.cfg.1 не был восстановлен в " + kConfigs +
-                  "config.cfg: The system cannot find the file specified."));
+            error("Резервная копия «config.cfg.1» не восстановлена: её файла уже нет в папке с "
+                  "бэкапами. Обновите список резервных копий."));
   EXPECT_FALSE(platform.files.fileExists(kConfigs + "config.cfg"));
 }
 
@@ -163,8 +164,8 @@ TEST_F(ConfigBackupsBoxTest, ABackupThatCannotBeRemovedIsAnErrorAndKeepsItsLine)
             (std::vector{question(MessageKind::Confirmation,
                                   "Вы уверены, что хотите удалить файл резервной копии "
                                   "config.cfg.1?"),
-                         error("Файл резервной копии config.cfg.1 не был удалён: Access is "
-                               "denied.")}));
+                         error("Резервная копия «config.cfg.1» не удалена. Снимите с файла "
+                               "атрибут «Только чтение» и повторите попытку.")}));
   EXPECT_EQ(platform.files.contents(kBackups + "config.cfg.1"), "locked");
   EXPECT_EQ(list().items(), (Names{"a.cfg.1", "config.cfg.1"}));
 }
@@ -244,9 +245,11 @@ TEST_F(ConfigBackupsBoxTest, ARecordOfTheChosenConfigFolderInAnyLetterCaseKeepsT
 // No backup goes into a folder outside the chosen account's game folder, whatever its record
 // says: nothing is copied and the warning names the folder it was taken from.
 TEST_F(ConfigBackupsBoxTest, ABackupIsNeverRestoredOutsideTheChosenAccountsGameFolder) {
-  const char* const kChooseAnyAccount =
-      "Выберите аккаунт, в папке игры которого лежит эта папка (или запустите программу с той "
-      "папкой Steam, из которой сделана копия), и повторите попытку.";
+  auto notHere = [](const std::string& folder) {
+    return "Резервная копия «config.cfg.532010973» не восстановлена: она сделана в папке " + folder +
+           ", которая не относится к папке игры выбранного логина. Если нужно, скопируйте её "
+           "вручную из папки с бэкапами.";
+  };
   struct Case {
     const char* what;
     std::string record;
@@ -254,32 +257,20 @@ TEST_F(ConfigBackupsBoxTest, ABackupIsNeverRestoredOutsideTheChosenAccountsGameF
   } cases[] = {
       {"taken under bob while alice is chosen",
        "C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\\r\n",
-       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
-       "C:\\Steam\\steamapps\\bob\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
-       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). Выберите "
-       "аккаунт bob и повторите попытку."},
+       "Резервная копия «config.cfg.532010973» сделана для логина «bob» и восстанавливается только "
+       "в его папку игры. Выберите в списке логин «bob» и повторите попытку."},
       {"climbing out of alice's folder",
        "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\..\\..\\..\\bob\\team fortress "
        "2\\tf\\cfg\\\r\n",
-       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
-       "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\..\\..\\..\\bob\\team fortress "
-       "2\\tf\\cfg\\, а она не входит в папку игры выбранного аккаунта (C:\\Steam\\steamapps\\"
-       "alice\\team fortress 2\\tf\\). " + std::string(kChooseAnyAccount)},
+       notHere("C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\..\\..\\..\\bob\\team "
+               "fortress 2\\tf\\cfg\\")},
       {"a folder of no game", "C:\\Victim\\tf\\cfg\\\r\n",
-       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
-       "C:\\Victim\\tf\\cfg\\, а она не входит в папку игры выбранного аккаунта (C:\\Steam\\"
-       "steamapps\\alice\\team fortress 2\\tf\\). " + std::string(kChooseAnyAccount)},
+       notHere("C:\\Victim\\tf\\cfg\\")},
       {"taken under another Steam folder",
        "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n",
-       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
-       "D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
-       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). " +
-           std::string(kChooseAnyAccount)},
+       notHere("D:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\")},
       {"Steam's own common folder", "C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\\r\n",
-       "Файл резервной копии config.cfg.532010973 не был восстановлен: он сделан из папки "
-       "C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\, а она не входит в папку игры "
-       "выбранного аккаунта (C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\). " +
-           std::string(kChooseAnyAccount)},
+       notHere("C:\\Steam\\steamapps\\common\\team fortress 2\\tf\\cfg\\")},
   };
   for (const Case& c : cases) {
     TabRig<BackupsTab> r;
@@ -302,25 +293,20 @@ TEST_F(ConfigBackupsBoxTest, ABackupIsNeverRestoredOutsideTheChosenAccountsGameF
 }
 
 TEST_F(ConfigBackupsBoxTest, ARecordThatCannotBeReadStopsTheRestoreWithAnError) {
+  const char* const kOriginUnknown =
+      "Резервная копия «config.cfg.1» не восстановлена: не удалось узнать, из какой папки она "
+      "сделана. Если нужно, скопируйте её вручную из папки с бэкапами.";
   struct Case {
     const char* what;
     const char* record;
     bool unreadable;
     std::string error;
   } cases[] = {
-      {"refused", "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n", true,
-       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
-       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): Access is "
-       "denied."},
-      {"empty", "", false,
-       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
-       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): запись "
-       "повреждена."},
+      {"refused", "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n", true, kOriginUnknown},
+      {"empty", "", false, kOriginUnknown},
       {"two folders",
        "C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\nC:\\Victim\\\r\n", false,
-       "Файл резервной копии config.cfg.1 не был восстановлен: не удалось прочитать запись о "
-       "папке, из которой он сделан (C:\\Kestrel\\BackUps\\Origins\\config.cfg.1): запись "
-       "повреждена."},
+       kOriginUnknown},
   };
   for (const Case& c : cases) {
     TabRig<BackupsTab> r;
@@ -378,9 +364,9 @@ TEST_F(ConfigBackupsBoxTest, ARecordThatCannotBeRemovedIsReportedAfterTheBackupW
             (std::vector{question(MessageKind::Confirmation,
                                   "Вы уверены, что хотите удалить файл резервной копии "
                                   "config.cfg.1?"),
-                         warning("Файл резервной копии config.cfg.1 удалён, но запись о папке, из "
-                                 "которой он сделан, осталась (C:\\Kestrel\\BackUps\\Origins\\"
-                                 "config.cfg.1): Access is denied.")}));
+                         warning("Резервная копия «config.cfg.1» удалена, но рядом с ней остался "
+                                 "служебный файл C:\\Kestrel\\BackUps\\Origins\\config.cfg.1. Он "
+                                 "ни на что не влияет; его можно удалить вручную.")}));
   EXPECT_FALSE(platform.files.fileExists(kBackups + "config.cfg.1"));
   EXPECT_TRUE(list().items().empty());
 }

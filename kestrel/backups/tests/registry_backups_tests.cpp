@@ -137,8 +137,9 @@ TEST_F(RegistryBackupsTest, AnExportMakesTheMissingRegistryBackupFolder) {
 
 TEST_F(RegistryBackupsTest, AnExportNotConfirmedByTheEditorAndAFreshFileIsAWarning) {
   const std::string unconfirmed =
-      "Не удалось подтвердить создание файла резервной копии с именем TF2_Options.reg: редактор "
-      "реестра не сообщил об успешном завершении или не записал файл.";
+      "Не удалось убедиться, что резервная копия «TF2_Options.reg» создана. Откройте папку с "
+      "бэкапами и проверьте, что у файла Registry\\TF2_Options.reg сегодняшняя дата изменения; "
+      "если нет, повторите попытку.";
   struct Case {
     const char* name;
     ProgramRun run;
@@ -166,8 +167,8 @@ TEST_F(RegistryBackupsTest, AnExportNotConfirmedByTheEditorAndAFreshFileIsAWarni
 
 TEST_F(RegistryBackupsTest, AnImportNotConfirmedByTheEditorIsAWarning) {
   const std::string unconfirmed =
-      "Не удалось подтвердить восстановление файла резервной копии с именем TF2_Options.reg: "
-      "редактор реестра не сообщил об успешном завершении.";
+      "Не удалось убедиться, что резервная копия «TF2_Options.reg» восстановлена: редактор реестра "
+      "не сообщил об успехе. Закройте Steam и игру, затем повторите попытку.";
   for (ProgramRun run : {ProgramRun{RunOutcome::NotStarted, 0}, ProgramRun{RunOutcome::NotEnded, 0},
                          ProgramRun{RunOutcome::Ended, 1}}) {
     TabRig<BackupsTab> rig;

@@ -20,12 +20,11 @@ ui::DialogRecord question(std::string text) {
   return message(MessageKind::Confirmation, MessageButtons::YesNo, std::move(text));
 }
 ui::DialogRecord saveQuestion(const std::string& file, int unsaved = 0) {
-  std::string text = "Сохранить изменения в файл конфигурации " + file +
-                     "? Содержимое файла будет перезаписано!";
-  if (unsaved > 0)
-    text += " Комментарии и строки echo из текущего файла (" + std::to_string(unsaved) +
-            ") не будут сохранены.";
-  return question(text);
+  const std::string text = "Сохранить изменения в файл конфигурации " + file +
+                           "? Содержимое файла будет перезаписано!";
+  if (unsaved == 0) return question(text);
+  return question("Комментарии и команды echo из этого файла (строк: " + std::to_string(unsaved) +
+                  ") будут потеряны. " + text);
 }
 ui::DialogRecord backupQuestion(const std::string& file) {
   return question("Сделать резервную копию файла " + file + "?");

@@ -98,7 +98,7 @@ TEST_F(ActingPlacesTest, AClimbingInstallDirIsPassedOverAndTheGamesOwnConfigsSta
   EXPECT_TRUE(library_.exists(L"Victim\\tf\\cfg\\autoexec.cfg"));
 }
 
-TEST_F(ActingPlacesTest, WithOnlyTheClimbingManifestTheWarningNamesIt) {
+TEST_F(ActingPlacesTest, WithOnlyTheClimbingManifestTheGameIsNotFoundThere) {
   loginUsers("alice_tf");
   steam_.makeFile(L"config\\libraryfolders.vdf",
                   "\"libraryfolders\"\n{\n" + libraryBlock("0", steam_, false) +
@@ -110,11 +110,9 @@ TEST_F(ActingPlacesTest, WithOnlyTheClimbingManifestTheWarningNamesIt) {
   openTab(2, L"PS_RemOldCfgs");
   click(control(L"PS_RemOldCfgs"));
   expectDialog("Warning",
-               "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf с папкой игры нет ни в одной "
-               "библиотеке Steam (" + utf8(steam_.path()) + ", " + utf8(library_.path()) + "), нет и папки " +
-                   utf8(steam_.path()) + "steamapps\\alice_tf\\team fortress 2\\tf\\. Файл " + utf8(library_.path()) +
-                   "steamapps\\appmanifest_440.acf пропущен: «..\\..\\Victim» в нём не является именем папки. "
-                   "Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.",
+               "Игра Team Fortress 2 не найдена. Установите её в Steam (или проверьте в Steam "
+               "целостность её файлов) и повторите попытку.\nKestrel искал её в библиотеках Steam: " +
+                   utf8(steam_.path()) + ", " + utf8(library_.path()),
                L"OK");
   EXPECT_TRUE(library_.exists(L"Victim\\tf\\cfg\\autoexec.cfg"));
 }
@@ -123,9 +121,8 @@ TEST_F(ActingPlacesTest, ALoginSwitchThatIsNoFolderNameStopsStartUp) {
   launch(L"-login ..\\..\\Victim");
   // Start-up shows the error before the window, which opens all the same.
   expectDialog("Kestrel",
-               "Логин «..\\..\\Victim», указанный после -login, не годится: логин Steam служит именем папки, и в "
-               "нём не может быть символов \\ / : * ? \" < > |, двух точек подряд, пробела или точки в конце. "
-               "Запустите Kestrel с верным логином, например: -login myname.",
+               "Логин «..\\..\\Victim», указанный после -login, не может быть именем папки. "
+               "Запустите Kestrel без -login и выберите логин в списке.",
                L"OK");
   ASSERT_TRUE(app_->waitForMainWindow());
   EXPECT_TRUE(comboItems(control(L"LoginSel")).empty());

@@ -83,19 +83,16 @@ TEST_F(ConfigBackupsTest, RefreshRestoreAndRemove) {
   EXPECT_TRUE(waitUntil([&] { return listBoxItems(list_).size() == 2u; }));
   EXPECT_FALSE(readBytes(program_.backupFolder() + L"config.cfg.532010973"));
 
-  // A read-only backup stays on the disk and in the list, and the system's reason is shown.
+  // A read-only backup stays on the disk and in the list, and the error says what to do.
   const std::vector<std::wstring> listed = listBoxItems(list_);
   select(L"game.cfg.1122010000");
   click(control(L"BU_RemoveBUp"));
   expectDialog("Confirm",
                "Вы уверены, что хотите удалить файл резервной копии game.cfg.1122010000?", L"Yes");
-  MessageDialog refused = app_->waitForDialog();
-  ASSERT_TRUE(refused) << "no error after a refused removal";
-  EXPECT_EQ(show(refused.title), "Error");
-  const std::string notRemoved = "Файл резервной копии game.cfg.1122010000 не был удалён: ";
-  EXPECT_TRUE(show(refused.text).starts_with(notRemoved)) << show(refused.text);
-  EXPECT_GT(refused.text.size(), wide(notRemoved).size()) << "the system's reason follows";
-  ASSERT_TRUE(answer(refused, L"OK"));
+  expectDialog("Error",
+               "Резервная копия «game.cfg.1122010000» не удалена. Снимите с файла атрибут «Только "
+               "чтение» и повторите попытку.",
+               L"OK");
   EXPECT_EQ(listBoxItems(list_), listed);
   EXPECT_EQ(readBytes(program_.backupFolder() + L"game.cfg.1122010000"), "bind F1 kill\r\n");
   refresh();
@@ -172,11 +169,9 @@ TEST_F(BackupOriginTest, ABackupTakenUnderOneAccountIsNotRestoredIntoAnothersFol
   openTab(4, L"BU_BkList");
   ASSERT_NO_FATAL_FAILURE(restore(backup));
   expectDialog("Warning",
-               "Файл резервной копии " + show(backup) +
-                   " не был восстановлен: он сделан из папки " + aliceConfigs +
-                   ", а она не входит в папку игры выбранного аккаунта (" + show(steam_.path()) +
-                   "steamapps\\bob\\team fortress 2\\tf\\). Выберите аккаунт alice и повторите "
-                   "попытку.",
+               "Резервная копия «" + show(backup) +
+                   "» сделана для логина «alice» и восстанавливается только в его папку игры. "
+                   "Выберите в списке логин «alice» и повторите попытку.",
                L"OK");
   EXPECT_FALSE(app_->waitForDialog(500)) << "nothing after the warning";
   EXPECT_EQ(autoexecOf(L"bob"), "fps_max 300\r\n");

@@ -48,8 +48,8 @@ const Cell kAutoexecRows[] = {
 
 // The save question over kAutoexec, which holds a comment and an echo line.
 const char kSaveAutoexecQuestionWithTwo[] =
-    "Сохранить изменения в файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано! "
-    "Комментарии и строки echo из текущего файла (2) не будут сохранены.";
+    "Комментарии и команды echo из этого файла (строк: 2) будут потеряны. Сохранить изменения в "
+    "файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано!";
 
 class ConfigEditorTest : public KestrelTest {
  protected:
@@ -263,8 +263,8 @@ TEST_F(ConfigEditorTest, AUtf8ConfigShowsItsRussianTextAndABindTypedInIsSavedInU
 
   click(control(L"CE_Save"));
   expectDialog("Confirm",
-               "Сохранить изменения в файл конфигурации autoexec.cfg? Содержимое файла будет "
-               "перезаписано! Комментарии и строки echo из текущего файла (1) не будут сохранены.",
+               "Комментарии и команды echo из этого файла (строк: 1) будут потеряны. Сохранить "
+               "изменения в файл конфигурации autoexec.cfg? Содержимое файла будет перезаписано!",
                L"Yes");
   expectDialog("Confirm", "Сделать резервную копию файла autoexec.cfg?", L"No");
   ASSERT_TRUE(waitForIdle(main));
@@ -381,8 +381,8 @@ TEST_F(ConfigEditorTest, APackStyleConfigKeepsEveryCommandThroughLoadAndSave) {
 
   click(control(L"CE_Save"));
   expectDialog("Confirm",
-               "Сохранить изменения в файл конфигурации scout.cfg? Содержимое файла будет "
-               "перезаписано! Комментарии и строки echo из текущего файла (3) не будут сохранены.",
+               "Комментарии и команды echo из этого файла (строк: 3) будут потеряны. Сохранить "
+               "изменения в файл конфигурации scout.cfg? Содержимое файла будет перезаписано!",
                L"Yes");
   expectDialog("Confirm", "Сделать резервную копию файла scout.cfg?", L"No");
   ASSERT_TRUE(waitForIdle(main));

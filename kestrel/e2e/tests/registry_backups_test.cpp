@@ -93,9 +93,9 @@ TEST_F(RegistryBackupsTest, AnExportTheEditorFailsIsNotReportedAsDone) {
   click(control(L"BU_BKUP_SRC"));
   expectDialog("Confirm", "Создать резервную копию?", L"Yes");
   expectDialog("Warning",
-               "Не удалось подтвердить создание файла резервной копии с именем "
-               "SourceGames_Options.reg: редактор реестра не сообщил об успешном завершении или "
-               "не записал файл.",
+               "Не удалось убедиться, что резервная копия «SourceGames_Options.reg» создана. "
+               "Откройте папку с бэкапами и проверьте, что у файла Registry\\SourceGames_Options.reg "
+               "сегодняшняя дата изменения; если нет, повторите попытку.",
                L"OK");
   EXPECT_EQ(editor.commandLines().size(), 1u);
 }

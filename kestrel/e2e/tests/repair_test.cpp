@@ -79,9 +79,8 @@ TEST_F(RepairTabTest, AllConfigsLeavesTheReadOnlyFileAndSaysSo) {
   click(control(L"PS_RemOldCfgs"));
   expectDialog("Confirm", "Вы уверены, что хотите удалить все файлы конфигурации?", L"Yes");
   expectDialog("Warning",
-               "Внимание! Не удалось удалить 1 файл из папки «" + utf8(steam_.path() + kConfigs) +
-                   "». Файлы, открытые в игре или другой программе, и файлы только для чтения "
-                   "не удаляются.",
+               "Не удалось удалить 1 файл из папки " + utf8(steam_.path() + kConfigs) +
+                   ": он только для чтения. Снимите атрибут «Только чтение» и повторите попытку.",
                L"OK");
 
   EXPECT_EQ(namesIn(kConfigs), (Names{L"mine.cfg", L"notes"}));
@@ -109,7 +108,7 @@ TEST_F(RepairTabTest, HiddenAndSystemFilesAreDeletedLikeAnyOther) {
   EXPECT_EQ(namesIn(kMaps), Names{L"cp_a.bsp"});
 }
 
-TEST_F(RepairTabTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNotSuccess) {
+TEST_F(RepairTabTest, AFolderThatCannotBeListedIsAWarningThatSaysWhatToDoNotSuccess) {
   steam_.makeFile(kConfigs + L"autoexec.cfg", "cfg");
   // Held open without sharing, as another program can: the folder cannot be listed.
   const std::wstring folder = steam_.path() + kConfigs;
@@ -121,8 +120,9 @@ TEST_F(RepairTabTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNotSu
   click(control(L"PS_RemOldCfgs"));
   expectDialog("Confirm", "Вы уверены, что хотите удалить все файлы конфигурации?", L"Yes");
   expectDialog("Warning",
-               "Внимание! Не удалось просмотреть папку «" + utf8(folder) +
-                   "»: Sharing violation. Файлы из неё не удалены.",  // Wine's wording
+               "Не удалось открыть папку " + utf8(folder) +
+                   ", поэтому файлы из неё не удалены. Закройте Steam и игру, затем повторите "
+                   "попытку.",
                L"OK");
   CloseHandle(holder);
   EXPECT_EQ(namesIn(kConfigs), Names{L"autoexec.cfg"});
@@ -244,9 +244,8 @@ TEST_F(SteamRepairTest, ABlobFileInUseIsReportedAndKestrelStillEnds) {
   ASSERT_NO_FATAL_FAILURE(expectDialog("Confirm", kRepairQuestion, L"Yes"));
   ASSERT_NO_FATAL_FAILURE(expectDialog(
       "Warning",
-      "Внимание! Очистка выполнена не полностью.\n\nНе удалён файл «" + utf8(held) +
-          "»: он занят другой программой (например, Steam), защищён от записи или у Вас нет прав "
-          "на его удаление.\n\nKestrel будет завершена.",
+      "Очистка выполнена не полностью.\n\nНе удалён файл " + utf8(held) +
+          ".\n\nЗакройте Steam и игру, затем повторите очистку.\nKestrel будет завершена.",
       L"OK"));
   ASSERT_NO_FATAL_FAILURE(expectKestrelEnds());
   CloseHandle(holder);

@@ -170,8 +170,7 @@ TEST_F(TodaysSteamTest, TheFpsInstallNamesTheVpkWhoseAutoexecTheGameRunsAndADama
   expectDialog("Information", "Конфиг был успешно установлен!", L"OK");
   const std::string game = utf8(library_.path() + kGame);
   expectDialog("Warning",
-               "Пакет " + game + "custom\\Broken.vpk пропущен, файл повреждён: файл короче "
-               "заголовка пакета VPK (0 байт).",
+               "Пакет " + game + "custom\\Broken.vpk пропущен, файл повреждён: это не пакет VPK.",
                L"OK");
   expectDialog("Warning",
                "Внимание! Конфиг установлен, но не будет действовать, пока установлен пакет " + game +
@@ -243,8 +242,8 @@ TEST_F(TodaysSteamTest, WhileSteamRunsTheFileIsLeftAloneAndTheWarningSaysSo) {
   ASSERT_NO_FATAL_FAILURE(chooseAccount(1));
   ASSERT_NO_FATAL_FAILURE(saveLaunchOptions(L"-windowed"));
   expectDialog("Warning",
-               "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен без изменений: Steam "
-               "сейчас запущен и при выходе перезапишет этот файл. Закройте Steam и нажмите «Сохранить» ещё раз.",
+               "Графические настройки сохранены, а параметры запуска — нет: Steam запущен и при выходе "
+               "перезапишет их. Закройте Steam и нажмите «Сохранить» ещё раз.",
                L"OK");
   expectNoDialog();
   EXPECT_EQ(registryLaunchOptions(), L"-windowed");
@@ -258,8 +257,8 @@ TEST_F(TodaysSteamTest, ADamagedLocalConfigLocksTheFieldAndTheSaveLeavesItAndThe
   const std::wstring aliceConfig = L"userdata\\39734273\\config\\localconfig.vdf";
   steam_.makeFile(aliceConfig, damaged);
   Registry::writeString(HKEY_CURRENT_USER, L"Software\\Valve\\Steam\\Apps\\440", L"LaunchOptions", L"-registry");
-  const std::string where = "Ошибка в файле " + utf8(steam_.path() + aliceConfig) +
-                            ", строка 3: не хватает закрывающей скобки } у блока \"Software\".";
+  const std::string where = "Файл " + utf8(steam_.path() + aliceConfig) +
+                            " повреждён: в строке 3 у блока «Software» нет закрывающей скобки }.";
   ASSERT_TRUE(launchToMainWindow());
   HWND field = control(L"LaunchOptions");
   ASSERT_NO_FATAL_FAILURE(chooseAccount(1));
@@ -272,8 +271,7 @@ TEST_F(TodaysSteamTest, ADamagedLocalConfigLocksTheFieldAndTheSaveLeavesItAndThe
   expectDialog("Confirm", "Сохранить сделанные Вами изменения?", L"Yes");
   expectDialog("Warning",
                "Графические настройки сохранены, а параметры запуска — нет: их не удалось прочитать для "
-               "выбранного аккаунта, поэтому ни его файл localconfig.vdf, ни значение LaunchOptions в "
-               "реестре не изменены. " + where,
+               "этого логина. " + where,
                L"OK");
   expectNoDialog();
   EXPECT_EQ(readBytes(steam_.path() + aliceConfig), damaged);

@@ -72,7 +72,8 @@ TEST_F(FpsTabTest, ControlsStandWhereDesignedWithTheirTexts) {
        "Выберите один из предустановленных конфигов"},
       {"FP_CreateBackUp", ControlKind::CheckBox, "Sheet", {63, 116, 326, 17},
        "Создать резервную копию заменяемому файлу autoexec.cfg",
-       "При выборе, будет создан бэкап с именем autoexec.cfg_old"},
+       "Перед заменой или удалением файла autoexec.cfg его резервная копия будет сохранена в "
+       "папке с бэкапами; восстановить её можно на вкладке «Резервные копии»."},
       {"FP_GB_Desc", ControlKind::GroupBox, "Sheet", {27, 139, 414, 169},
        "Подробное описание выбранного конфига", ""},
       {"FP_Description", ControlKind::Label, "FP_GB_Desc", {11, 24, 385, 121}, "", ""},
@@ -208,9 +209,9 @@ TEST_F(FpsTabTest, ABackupThatFailsStopsTheInstallAndOverwritesNothing) {
   click("FP_Install");
 
   EXPECT_EQ(dialogs.shown(),
-            (std::vector{error("Не удалось создать резервную копию файла autoexec.cfg, поэтому он "
-                               "не был перезаписан. Проверьте, доступна ли для записи папка "
-                               "BackUps рядом с программой, и повторите попытку.")}));
+            (std::vector{error("Резервная копия файла «autoexec.cfg» не создана, поэтому файл не "
+                               "изменён. Проверьте, что в папку с бэкапами C:\\Kestrel\\BackUps\\ "
+                               "можно записывать, и повторите попытку.")}));
   EXPECT_EQ(autoexec(), "old");
 }
 
@@ -298,8 +299,7 @@ TEST_F(FpsTabTest, AfterTheInstallThePackWhoseAutoexecTheGameRunsIsNamed) {
       {"a damaged VPK before a folder",
        {{"custom\\a_broken.vpk", "not a pack at all"},
         {"custom\\b_pack\\cfg\\autoexec.cfg", "exec x\r\n"}},
-       {"Пакет " + kGame + "custom\\a_broken.vpk пропущен, файл повреждён: в начале файла нет "
-        "подписи пакета VPK.",
+       {"Пакет " + kGame + "custom\\a_broken.vpk пропущен, файл повреждён: это не пакет VPK.",
         shadowedWarning(kGame + "custom\\b_pack\\cfg\\autoexec.cfg")}},
   };
   for (const Case& c : cases) {
@@ -413,22 +413,44 @@ TEST_F(FpsTabTest, RemovalWhoseBackupFailedDeletesNothing) {
 
   EXPECT_EQ(dialogs.shown(),
             (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
-                         error("Не удалось создать резервную копию файла autoexec.cfg, поэтому он "
-                               "не был удалён. Проверьте, доступна ли для записи папка BackUps "
-                               "рядом с программой, и повторите попытку.")}));
+                         error("Резервная копия файла «autoexec.cfg» не создана, поэтому он не "
+                               "удалён. Проверьте, что в папку с бэкапами C:\\Kestrel\\BackUps\\ "
+                               "можно записывать, и повторите попытку.")}));
   EXPECT_EQ(autoexec(), "exec mine\r\n");
 }
 
-TEST_F(FpsTabTest, AnAutoexecThatCannotBeDeletedIsAnErrorWithTheSystemsText) {
-  platform.files.addFile(kAutoexecPath, "exec mine\r\n", platform::attributes::ReadOnly);
-  dialogs.answer({Answer::Yes});
-  click("FP_Uninstall");
+// The error says what to do about the cause.
+TEST_F(FpsTabTest, AnAutoexecThatCannotBeDeletedIsAnErrorThatSaysWhatToDo) {
+  const struct {
+    const char* why;
+    std::function<void(platform::MemoryFileSystem&)> refuse;
+    std::string text;
+  } cases[] = {
+      {"read-only",
+       [](auto& f) { f.setAttributes(kAutoexecPath, platform::attributes::ReadOnly); },
+       "Не удалось удалить файл " + kAutoexecPath +
+           ": он только для чтения. Снимите с него атрибут «Только чтение» и повторите попытку."},
+      {"rights", [](auto& f) { f.failFile(kAutoexecPath, platform::file_operation::Delete); },
+       "Не удалось удалить файл " + kAutoexecPath +
+           ". Закройте игру, затем запустите Kestrel от имени администратора и повторите попытку."},
+      {"held open", [](auto& f) { f.holdOpen(kAutoexecPath); },
+       "Не удалось удалить файл " + kAutoexecPath +
+           ": он открыт в другой программе. Закройте её и повторите попытку."},
+  };
+  for (const auto& c : cases) {
+    platform.files.clearFailures();
+    platform.files.addFile(kAutoexecPath, "exec mine\r\n");
+    c.refuse(platform.files);
+    dialogs.clear();
+    dialogs.answer({Answer::Yes});
+    click("FP_Uninstall");
 
-  EXPECT_EQ(dialogs.shown(),
-            (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
-                         error("Не удалось удалить файл " + kAutoexecPath +
-                               ": Access is denied.")}));
-  EXPECT_EQ(autoexec(), "exec mine\r\n");
+    EXPECT_EQ(dialogs.shown(), (std::vector{question(MessageKind::Confirmation, kUninstallQuestion),
+                                            error(c.text)}))
+        << c.why;
+    EXPECT_EQ(autoexec(), "exec mine\r\n") << c.why;
+    platform.files.setAttributes(kAutoexecPath, platform::attributes::Archive);
+  }
 }
 
 TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
@@ -442,8 +464,8 @@ TEST_F(FpsTabTest, RemovalOfNothingSaysNothing) {
 // someone's file may lie.
 constexpr const char* kUnusableSteamFolders[] = {"NOTINSTALLED", "\\", ""};
 constexpr char kSteamNotFound[] =
-    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё "
-    "не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
+    "Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он запишет свою "
+    "папку в реестр) и повторите попытку.";
 
 TEST_F(FpsTabTest, WithoutAUsableSteamFolderTheRemovalDeletesNothingAndSaysSteamWasNotFound) {
   for (const char* folder : kUnusableSteamFolders) {

@@ -118,8 +118,7 @@ TEST_F(AccountLaunchOptions, ChoosingAnAccountShowsItsOwnOptionsWhereItKeepsThem
 const DialogRecord kVideoSavedOptionsNot(const std::string& reason) {
   return ui::message(MessageKind::Warning, MessageButtons::Ok,
                      "Графические настройки сохранены, а параметры запуска — нет: их не удалось "
-                     "прочитать для выбранного аккаунта, поэтому ни его файл localconfig.vdf, ни "
-                     "значение LaunchOptions в реестре не изменены. " + reason);
+                     "прочитать для этого логина. " + reason);
 }
 
 // Options that could not be read for the chosen account are none of its: the field that held
@@ -167,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                          p.files.addFile("C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\localconfig.vdf",
                                          "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n");
                        },
-                       "Ошибка в файле C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\"
-                       "localconfig.vdf, строка 3: у ключа \"Software\" нет значения."},
+                       "Файл C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\"
+                       "localconfig.vdf повреждён: в строке 3 у ключа «Software» нет значения."},
         UnreadableCase{"Unreadable", "alice_tf",
                        [](platform::MemoryPlatform& p) {
                          const char* path = "C:\\Program Files (x86)\\Steam\\userdata\\39734273\\config\\localconfig.vdf";
@@ -184,10 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       "\t\"103582791429521408\"\n\t{\n\t\t\"AccountName\"\t\t\"clan_login\"\n\t}\n");
                          p.files.addFile("C:\\Program Files (x86)\\Steam\\config\\loginusers.vdf", users);
                        },
-                       "У аккаунта «clan_login» в файле C:\\Program Files (x86)\\Steam\\config\\"
-                       "loginusers.vdf указан номер «103582791429521408», который не является SteamID64 "
-                       "обычного аккаунта Steam, поэтому неизвестно, где Steam хранит его параметры "
-                       "запуска."}),
+                       "Не удалось найти параметры запуска логина «clan_login»: в списке логинов "
+                       "Steam у него неверный номер. Войдите в Steam под этим логином, закройте "
+                       "Steam и выберите логин снова."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountLaunchOptions, SaveWritesTheRegistryThenExactlyTheOneValueAfterABackup) {
@@ -228,9 +226,9 @@ TEST_F(AccountLaunchOptions, WhileSteamRunsOnlyTheRegistryIsWrittenAndTheWarning
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен "
-                                 "без изменений: Steam сейчас запущен и при выходе перезапишет этот файл. "
-                                 "Закройте Steam и нажмите «Сохранить» ещё раз.")}));
+                                 "Графические настройки сохранены, а параметры запуска — нет: Steam "
+                                 "запущен и при выходе перезапишет их. Закройте Steam и нажмите "
+                                 "«Сохранить» ещё раз.")}));
 }
 
 // Without a process list nobody can tell that Steam is closed: the file is left as if it ran.
@@ -243,9 +241,9 @@ TEST_F(AccountLaunchOptions, WhenTheProcessListCannotBeReadTheFileIsLeftAsWhileS
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Параметры запуска сохранены только в реестре. Файл localconfig.vdf оставлен "
-                                 "без изменений: Steam сейчас запущен и при выходе перезапишет этот файл. "
-                                 "Закройте Steam и нажмите «Сохранить» ещё раз.")}));
+                                 "Графические настройки сохранены, а параметры запуска — нет: Steam "
+                                 "запущен и при выходе перезапишет их. Закройте Steam и нажмите "
+                                 "«Сохранить» ещё раз.")}));
 }
 
 TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
@@ -258,10 +256,10 @@ TEST_F(AccountLaunchOptions, ADamagedFileIsAnErrorAndStaysAsItWas) {
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
                      ui::message(MessageKind::Error, MessageButtons::Ok,
-                                 "Параметры запуска не записаны в файл localconfig.vdf: файл повреждён и "
-                                 "оставлен без изменений. Ошибка в файле C:\\Program Files (x86)\\Steam\\"
-                                 "userdata\\52079950\\config\\localconfig.vdf, строка 3: не хватает "
-                                 "закрывающей скобки } у блока \"Software\".")}));
+                                 "Графические настройки сохранены, а параметры запуска — нет: "
+                                 "настройки Steam для этого логина повреждены и оставлены как есть. "
+                                 "Запустите Steam и закройте его, чтобы он записал их заново, затем "
+                                 "нажмите «Сохранить» ещё раз.")}));
 }
 
 // A backup folder that cannot be made says so; a backup that cannot be written adds the
@@ -273,9 +271,10 @@ TEST_F(AccountLaunchOptions, AFailedBackupLeavesTheFileAndSaysWhy) {
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
                      ui::message(MessageKind::Error, MessageButtons::Ok,
-                                 "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
-                                 "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
-                                 "программой, и повторите попытку.")}));
+                                 "Графические настройки сохранены, а параметры запуска — нет: не "
+                                 "удалось создать резервную копию настроек Steam для этого логина. "
+                                 "Проверьте, что в папку с бэкапами C:\\Kestrel\\BackUps\\ можно "
+                                 "записывать, и нажмите «Сохранить» ещё раз.")}));
 }
 
 TEST_F(AccountLaunchOptions, ABackupThatCannotBeWrittenLeavesTheFileAndGivesThePlatformsText) {
@@ -285,24 +284,47 @@ TEST_F(AccountLaunchOptions, ABackupThatCannotBeWrittenLeavesTheFileAndGivesTheP
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
                      ui::message(MessageKind::Error, MessageButtons::Ok,
-                                 "Не удалось создать резервную копию файла localconfig.vdf, поэтому он не "
-                                 "был перезаписан. Проверьте, доступна ли для записи папка BackUps рядом с "
-                                 "программой, и повторите попытку. There is not enough space on the "
-                                 "disk.")}));
+                                 "Графические настройки сохранены, а параметры запуска — нет: не "
+                                 "удалось создать резервную копию настроек Steam для этого логина: "
+                                 "There is not enough space on the disk. Проверьте, что в папку с "
+                                 "бэкапами C:\\Kestrel\\BackUps\\ можно записывать, и нажмите "
+                                 "«Сохранить» ещё раз.")}));
 }
 
-TEST_F(AccountLaunchOptions, AFailedWriteLeavesTheFileWholeAndShowsNoSuccess) {
-  p.files.failFile(kBorisConfig, platform::file_operation::Write);
-  save("-windowed");
-  EXPECT_EQ(p.files.contents(kBorisConfig), original);
-  EXPECT_EQ(p.files.contents(kBackup), original);
-  EXPECT_EQ(configFolder(), (std::vector<std::string>{".", "..", "localconfig.vdf"}));
-  EXPECT_EQ(dialogs.shown(),
-            (Records{kQuestion,
-                     ui::message(MessageKind::Error, MessageButtons::Ok,
-                                 "Не удалось записать параметры запуска в файл C:\\Program Files (x86)\\"
-                                 "Steam\\userdata\\52079950\\config\\localconfig.vdf, файл оставлен без "
-                                 "изменений: Access is denied.")}));
+// Whatever keeps the file from being written, it stays whole, no success is shown, and the
+// player hears what to do about that very cause.
+TEST_F(AccountLaunchOptions, AFailedWriteLeavesTheFileWholeAndSaysWhatToDo) {
+  const std::string what =
+      "Графические настройки сохранены, а параметры запуска — нет: не удалось записать файл "
+      "C:\\Program Files (x86)\\Steam\\userdata\\52079950\\config\\localconfig.vdf";
+  const struct {
+    const char* why;
+    std::function<void(platform::MemoryFileSystem&)> refuse;
+    std::string text;
+  } cases[] = {
+      {"rights", [](auto& f) { f.failFile(kBorisConfig, platform::file_operation::Write); },
+       what + ". Закройте Steam, затем запустите Kestrel от имени администратора и нажмите "
+              "«Сохранить» ещё раз."},
+      {"read-only",
+       [](auto& f) { f.setAttributes(kBorisConfig, platform::attributes::ReadOnly); },
+       what + ". Снимите с него атрибут «Только чтение» и нажмите «Сохранить» ещё раз."},
+      {"held open", [](auto& f) { f.holdOpen(kBorisConfig); },
+       what + ". Закройте Steam и нажмите «Сохранить» ещё раз."},
+  };
+  for (const auto& c : cases) {
+    p.files.clearFailures();
+    p.files.setAttributes(kBorisConfig, platform::attributes::Archive);
+    p.files.addFile(kBorisConfig, original);
+    c.refuse(p.files);
+    dialogs.clear();
+    save("-windowed");
+    EXPECT_EQ(p.files.contents(kBorisConfig), original) << c.why;
+    EXPECT_EQ(p.files.contents(kBackup), original) << c.why;
+    EXPECT_EQ(configFolder(), (std::vector<std::string>{".", "..", "localconfig.vdf"})) << c.why;
+    EXPECT_EQ(dialogs.shown(),
+              (Records{kQuestion, ui::message(MessageKind::Error, MessageButtons::Ok, c.text)}))
+        << c.why;
+  }
 }
 
 }  // namespace

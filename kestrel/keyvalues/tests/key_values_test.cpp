@@ -120,8 +120,8 @@ TEST_P(MalformedText, IsAnErrorNamingTheFileAndTheLine) {
     FAIL() << "no error";
   } catch (const ParseError& e) {
     EXPECT_EQ(e.line(), m.line);
-    EXPECT_EQ(std::string(e.what()), std::string("Ошибка в файле C:\\Steam\\config\\test.vdf, строка ") +
-                                         std::to_string(m.line) + ": " + m.reason + ".");
+    EXPECT_EQ(std::string(e.what()), std::string("Файл C:\\Steam\\config\\test.vdf повреждён: в строке ") +
+                                         std::to_string(m.line) + " " + m.reason + ".");
   }
 }
 
@@ -130,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"unclosedQuote", "\"a\"\n{\n\t\"b\"\t\t\"value\n}\n", 3, "нет закрывающей кавычки"},
         Malformed{"unclosedBlock", "\"a\"\n{\n\t\"b\"\n\t{\n\t\t\"c\" \"1\"\n}\n", 1,
-                  "не хватает закрывающей скобки } у блока \"a\""},
+                  "у блока «a» нет закрывающей скобки }"},
         Malformed{"strayClose", "\"a\" \"1\"\n}\n", 2, "лишняя закрывающая скобка }"},
-        Malformed{"keyWithoutValue", "\"a\"\n{\n\t\"b\"\n}\n", 3, "у ключа \"b\" нет значения"},
-        Malformed{"keyAtTheEnd", "\"a\" \"1\"\n\"b\"", 2, "у ключа \"b\" нет значения"},
+        Malformed{"keyWithoutValue", "\"a\"\n{\n\t\"b\"\n}\n", 3, "у ключа «b» нет значения"},
+        Malformed{"keyAtTheEnd", "\"a\" \"1\"\n\"b\"", 2, "у ключа «b» нет значения"},
         Malformed{"openInPlaceOfAKey", "\"a\"\n{\n\t{\n\t}\n}\n", 3,
                   "вместо ключа стоит открывающая скобка {"}),
     [](const auto& info) { return std::string(info.param.name); });

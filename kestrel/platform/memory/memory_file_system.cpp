@@ -51,6 +51,13 @@ const char* const kInUse =
 constexpr std::uint64_t kFirstWrite = 129114298050000000ULL;
 constexpr std::uint64_t kOneSecond = 10000000ULL;
 
+// The failures above as FileError, each with its kind.
+FileError denied() { return FileError(kAccessDenied, FileFailure::AccessDenied); }
+FileError readOnly() { return FileError(kAccessDenied, FileFailure::ReadOnly); }
+FileError notFound(const char* text) { return FileError(text, FileFailure::NotFound); }
+FileError inUse() { return FileError(kInUse, FileFailure::InUse); }
+FileError diskFull() { return FileError(kDiskFull, FileFailure::Other); }
+
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool hasDrive(std::string_view path) {
@@ -140,7 +147,7 @@ bool MemoryFileSystem::directoryExists(std::string_view path) {
 }
 
 std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_view pattern) {
-  if (ScheduledFailure(faults_, "list", pattern)) throw FileError(kAccessDenied);
+  if (ScheduledFailure(faults_, "list", pattern)) throw denied();
   std::size_t cut = pattern.find_last_of("\\/");
   std::string_view mask = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
   std::string_view folderPath = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
@@ -152,7 +159,8 @@ std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_vi
   const Node* folder = find(parts);
   if (mask.empty() || !folder || folder == root_.get() || !folder->isDirectory())
     return std::nullopt;
-  if (fails(parts, file_operation::List)) throw FileError(kAccessDenied);
+  if (fails(parts, file_operation::List)) throw denied();
+  if (isHeld(parts)) throw inUse();
 
   std::vector<DirectoryEntry> entries;
   if (folder->parent != root_.get()) {
@@ -167,49 +175,54 @@ std::optional<std::vector<DirectoryEntry>> MemoryFileSystem::list(std::string_vi
 }
 
 bool MemoryFileSystem::copyFile(std::string_view from, std::string_view to) {
-  if (ScheduledFailure(faults_, "copyFile", from, to)) return refuse(kAccessDenied);
+  if (ScheduledFailure(faults_, "copyFile", from, to)) return refuse(denied());
   auto sourceParts = resolve(from);
   auto targetParts = resolve(to);
   const Node* source = find(sourceParts);
-  if (!source) return refuse(kFileNotFound);
-  if (source->isDirectory() || fails(sourceParts, file_operation::Copy)) return refuse(kAccessDenied);
-  if (targetParts.empty()) return refuse(kPathNotFound);
+  if (!source) return refuse(notFound(kFileNotFound));
+  if (source->isDirectory() || fails(sourceParts, file_operation::Copy)) return refuse(denied());
+  if (targetParts.empty()) return refuse(notFound(kPathNotFound));
   Node* folder = find({targetParts.begin(), targetParts.end() - 1});
-  if (!folder || !folder->isDirectory() || folder == root_.get()) return refuse(kPathNotFound);
+  if (!folder || !folder->isDirectory() || folder == root_.get())
+    return refuse(notFound(kPathNotFound));
   Node* target = folder->child(targetParts.back());
-  if (target == source) return refuse(kInUse);
+  if (target == source || (target && isHeld(targetParts))) return refuse(inUse());
   if (target) {
     // Windows refuses to replace a read-only or hidden file, and a folder.
-    if (target->isDirectory() ||
-        (target->attributes & (attributes::ReadOnly | attributes::Hidden)) ||
+    if (!target->isDirectory() && (target->attributes & attributes::ReadOnly))
+      return refuse(readOnly());
+    if (target->isDirectory() || (target->attributes & attributes::Hidden) ||
         fails(targetParts, file_operation::Copy))
-      return refuse(kAccessDenied);
+      return refuse(denied());
   } else {
-    if (fails(targetParts, file_operation::Copy)) return refuse(kAccessDenied);
+    if (fails(targetParts, file_operation::Copy)) return refuse(denied());
     target = &folder->add(targetParts.back(), 0);
   }
   target->content = source->content;
   target->attributes = source->attributes | attributes::Archive;
   target->lastWrite = source->lastWrite;
   copyOrDeleteFailure_.clear();
+  copyOrDeleteFailureKind_ = FileFailure::None;
   return true;
 }
 
 bool MemoryFileSystem::deleteFile(std::string_view path) {
-  if (ScheduledFailure(faults_, "deleteFile", path)) return refuse(kAccessDenied);
+  if (ScheduledFailure(faults_, "deleteFile", path)) return refuse(denied());
   auto parts = resolve(path);
   Node* node = find(parts);
-  if (!node) return refuse(kFileNotFound);
-  if (node->isDirectory() || (node->attributes & attributes::ReadOnly) ||
-      fails(parts, file_operation::Delete))
-    return refuse(kAccessDenied);
+  if (!node) return refuse(notFound(kFileNotFound));
+  if (!node->isDirectory() && (node->attributes & attributes::ReadOnly)) return refuse(readOnly());
+  if (node->isDirectory() || fails(parts, file_operation::Delete)) return refuse(denied());
+  if (isHeld(parts)) return refuse(inUse());
   node->parent->remove(node);
   copyOrDeleteFailure_.clear();
+  copyOrDeleteFailureKind_ = FileFailure::None;
   return true;
 }
 
-bool MemoryFileSystem::refuse(const char* text) {
-  copyOrDeleteFailure_ = text;
+bool MemoryFileSystem::refuse(const FileError& why) {
+  copyOrDeleteFailure_ = why.what();
+  copyOrDeleteFailureKind_ = why.failure();
   return false;
 }
 
@@ -225,28 +238,28 @@ bool MemoryFileSystem::createDirectory(std::string_view path) {
 
 MemoryFileSystem::Node& MemoryFileSystem::fileForReading(std::string_view path) {
   auto parts = resolve(path);
-  if (parts.size() < 2) throw FileError(kAccessDenied);
+  if (parts.size() < 2) throw denied();
   Node* folder = find({parts.begin(), parts.end() - 1});
-  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  if (!folder || !folder->isDirectory()) throw notFound(kPathNotFound);
   Node* node = folder->child(parts.back());
-  if (!node) throw FileError(kFileNotFound);
-  if (node->isDirectory() || fails(parts, file_operation::Read)) throw FileError(kAccessDenied);
+  if (!node) throw notFound(kFileNotFound);
+  if (node->isDirectory() || fails(parts, file_operation::Read)) throw denied();
   return *node;
 }
 
 std::vector<std::string> MemoryFileSystem::readLines(std::string_view path) {
-  if (ScheduledFailure(faults_, "readLines", path)) throw FileError(kAccessDenied);
+  if (ScheduledFailure(faults_, "readLines", path)) throw denied();
   return splitLines(fileForReading(path).content);
 }
 
 std::string MemoryFileSystem::readAll(std::string_view path) {
-  if (ScheduledFailure(faults_, "readAll", path)) throw FileError(kAccessDenied);
+  if (ScheduledFailure(faults_, "readAll", path)) throw denied();
   return fileForReading(path).content;
 }
 
 std::string MemoryFileSystem::readPart(std::string_view path, std::uint64_t offset,
                                        std::size_t size) {
-  if (ScheduledFailure(faults_, "readPart", path)) throw FileError(kAccessDenied);
+  if (ScheduledFailure(faults_, "readPart", path)) throw denied();
   const std::string& content = fileForReading(path).content;
   if (offset >= content.size()) return {};
   return content.substr(static_cast<std::size_t>(offset), size);
@@ -255,23 +268,24 @@ std::string MemoryFileSystem::readPart(std::string_view path, std::uint64_t offs
 void MemoryFileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
   const bool scheduledFailure = ScheduledFailure(faults_, "writeLines", path);
   auto parts = resolve(path);
-  if (parts.size() < 2) throw FileError(kAccessDenied);
+  if (parts.size() < 2) throw denied();
   Node* folder = find({parts.begin(), parts.end() - 1});
-  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  if (!folder || !folder->isDirectory()) throw notFound(kPathNotFound);
   Node* node = folder->child(parts.back());
   // Windows refuses to replace a read-only file, and, when asked for a normal file, a hidden
   // or system one.
-  if (node && (node->isDirectory() || (node->attributes & (attributes::ReadOnly |
-                                                           attributes::Hidden | attributes::System))))
-    throw FileError(kAccessDenied);
-  if (fails(parts, file_operation::Write)) throw FileError(kAccessDenied);
+  if (node && !node->isDirectory() && (node->attributes & attributes::ReadOnly)) throw readOnly();
+  if (node && (node->isDirectory() || (node->attributes & (attributes::Hidden | attributes::System))))
+    throw denied();
+  if (fails(parts, file_operation::Write)) throw denied();
+  if (node && isHeld(parts)) throw inUse();
   if (!node) node = &folder->add(parts.back(), attributes::Archive);
   node->attributes |= attributes::Archive;
   if (scheduledFailure) {
     // A plain write is not atomic: the disk fills up with half of the text written.
     node->content = joinLinesCrLf({lines.begin(), lines.begin() + lines.size() / 2});
     written(*node);
-    throw FileError(kDiskFull);
+    throw diskFull();
   }
   node->content = joinLinesCrLf(lines);
   written(*node);
@@ -294,35 +308,34 @@ void MemoryFileSystem::writeLinesAtomically(std::string_view path,
 }
 
 void MemoryFileSystem::writeAllAtomically(std::string_view path, std::string_view bytes) {
-  if (ScheduledFailure(faults_, "writeAtomically", path)) throw FileError(kDiskFull);
+  if (ScheduledFailure(faults_, "writeAtomically", path)) throw diskFull();
   auto parts = resolve(path);
-  if (parts.size() < 2 || (!path.empty() && isSeparator(path.back())))
-    throw FileError(kAccessDenied);
+  if (parts.size() < 2 || (!path.empty() && isSeparator(path.back()))) throw denied();
   Node* folder = find({parts.begin(), parts.end() - 1});
-  if (!folder || !folder->isDirectory()) throw FileError(kPathNotFound);
+  if (!folder || !folder->isDirectory()) throw notFound(kPathNotFound);
   Node* old = folder->child(parts.back());
-  if (old && (old->isDirectory() || (old->attributes & (attributes::ReadOnly | attributes::Hidden |
-                                                        attributes::System))))
-    throw FileError(kAccessDenied);
-  if (atomicWriteFailure_ == AtomicWriteStep::CreateTemporary) throw FileError(kAccessDenied);
+  if (old && !old->isDirectory() && (old->attributes & attributes::ReadOnly)) throw readOnly();
+  if (old && (old->isDirectory() || (old->attributes & (attributes::Hidden | attributes::System))))
+    throw denied();
+  if (atomicWriteFailure_ == AtomicWriteStep::CreateTemporary) throw denied();
 
   std::string temporaryName;
   do {
     temporaryName = "~kst" + std::to_string(++temporaryCount_) + ".tmp";
   } while (folder->child(temporaryName));
   Node* temporary = &folder->add(temporaryName, attributes::Archive);
-  auto fail = [&](const char* text) {
+  auto fail = [&](const FileError& why) {
     folder->remove(temporary);
-    throw FileError(text);
+    throw why;
   };
   std::string text(bytes);
   if (atomicWriteFailure_ == AtomicWriteStep::Write) {
     temporary->content = text.substr(0, text.size() / 2);
-    fail(kDiskFull);
+    fail(diskFull());
   }
   temporary->content = std::move(text);
-  if (atomicWriteFailure_ == AtomicWriteStep::Replace) fail(kInUse);
-  if (fails(parts, file_operation::Write)) fail(kAccessDenied);
+  if (atomicWriteFailure_ == AtomicWriteStep::Replace || (old && isHeld(parts))) fail(inUse());
+  if (fails(parts, file_operation::Write)) fail(denied());
 
   // The new file takes the old one's name; the old one's place in the listing goes with it.
   if (old) {
@@ -393,6 +406,12 @@ void MemoryFileSystem::failFile(std::string_view path, unsigned operations) {
   failures_[foldedPath(resolve(path))] |= operations;
 }
 
+void MemoryFileSystem::holdOpen(std::string_view path) { held_.insert(foldedPath(resolve(path))); }
+
+bool MemoryFileSystem::isHeld(const std::vector<std::string>& parts) const {
+  return held_.count(foldedPath(parts)) != 0;
+}
+
 std::map<std::string, std::string> MemoryFileSystem::snapshot() const {
   std::map<std::string, std::string> state;
   auto walk = [&state](auto& self, const Node& folder, const std::string& path) -> void {
@@ -411,6 +430,7 @@ std::map<std::string, std::string> MemoryFileSystem::snapshot() const {
 
 void MemoryFileSystem::clearFailures() {
   failures_.clear();
+  held_.clear();
   atomicWriteFailure_.reset();
 }
 

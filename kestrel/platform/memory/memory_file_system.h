@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ class MemoryFileSystem : public FileSystem {
   bool deleteFile(std::string_view path) override;
   bool createDirectory(std::string_view path) override;
   std::string copyOrDeleteFailure() override { return copyOrDeleteFailure_; }
+  FileFailure copyOrDeleteFailureKind() override { return copyOrDeleteFailureKind_; }
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   std::string readPart(std::string_view path, std::uint64_t offset, std::size_t size) override;
@@ -72,7 +74,11 @@ class MemoryFileSystem : public FileSystem {
   void setWorkingFolder(std::string_view folder);
 
   // A failing file fails the atomic writes at the replace when Write is among its operations.
+  // Its failures are denials of access.
   void failFile(std::string_view path, unsigned operations = file_operation::All);
+  // As another program holding the file or folder open without sharing it: it can still be
+  // read, but not written, replaced, deleted or listed.
+  void holdOpen(std::string_view path);
   // Every atomic write from now on fails at that step.
   void failAtomicWrite(AtomicWriteStep step) { atomicWriteFailure_ = step; }
   void clearFailures();
@@ -90,8 +96,9 @@ class MemoryFileSystem : public FileSystem {
   bool fails(const std::vector<std::string>& parts, unsigned op) const;
   Node& fileForReading(std::string_view path);
   void written(Node& node);
+  bool isHeld(const std::vector<std::string>& parts) const;
   // Remembers why a copy or deletion failed, and fails it.
-  bool refuse(const char* text);
+  bool refuse(const FileError& why);
 
   std::unique_ptr<Node> root_;  // its children are the drives
   std::string workingFolder_ = "C:\\";
@@ -99,7 +106,9 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, unsigned> failures_;  // folded full path -> operations
   std::optional<AtomicWriteStep> atomicWriteFailure_;
   unsigned temporaryCount_ = 0;
+  std::set<std::string> held_;  // folded full paths
   std::string copyOrDeleteFailure_;
+  FileFailure copyOrDeleteFailureKind_ = FileFailure::None;
   FaultSchedule* faults_ = nullptr;
 };
 

@@ -104,7 +104,7 @@ TEST(FaultSchedule, TheChosenOperationFailsAsTheRealOneDoes) {
            key->readString("s");
            ADD_FAILURE() << "read";
          } catch (const RegistryError& e) {
-           EXPECT_STREQ(e.what(), "Failed to get data for 's'");
+           EXPECT_STREQ(e.what(), "Не удалось прочитать значение «s» из реестра.");
          }
        }},
       {"writeString", [](MemoryPlatform& p) {

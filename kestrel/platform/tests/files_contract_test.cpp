@@ -205,6 +205,57 @@ TEST_F(FilesContract, AFailedCopyOrDeletionLeavesTheSystemsText) {
   EXPECT_EQ(files.copyOrDeleteFailure(), "") << "after a deletion that succeeded";
 }
 
+// What the user is told to do next depends on it: close a program, clear a file's read-only
+// attribute, run as an administrator.
+TEST_F(FilesContract, AFailureSaysWhatKindItIs) {
+  std::string readOnly = file("readonly.cfg");
+  world->setAttributes(readOnly, Archive | ReadOnly);
+  std::string held = file("held.cfg");
+  world->holdOpen(held);
+  std::string plain = file("plain.cfg");
+  const std::string locked = folder("locked") + "\\";
+  world->refuseListing(locked);
+  auto failureOf = [](auto&& action) {
+    try {
+      action();
+    } catch (const FileError& e) {
+      return e.failure();
+    }
+    return FileFailure::None;
+  };
+
+  const struct {
+    const char* what;
+    std::function<bool()> fails;
+    FileFailure kind;
+  } cases[] = {
+      {"deletion of nothing", [&] { return files.deleteFile(dir + "missing.cfg"); },
+       FileFailure::NotFound},
+      {"copy without a source", [&] { return files.copyFile(dir + "missing.cfg", dir + "b.cfg"); },
+       FileFailure::NotFound},
+      {"copy without a target folder", [&] { return files.copyFile(plain, dir + "none\\b.cfg"); },
+       FileFailure::NotFound},
+      {"deletion of a read-only file", [&] { return files.deleteFile(readOnly); },
+       FileFailure::ReadOnly},
+      {"deletion of a file held open", [&] { return files.deleteFile(held); }, FileFailure::InUse},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.fails()) << c.what;
+    EXPECT_EQ(files.copyOrDeleteFailureKind(), c.kind) << c.what;
+  }
+  ASSERT_TRUE(files.copyFile(plain, dir + "copy.cfg"));
+  EXPECT_EQ(files.copyOrDeleteFailureKind(), FileFailure::None);
+
+  EXPECT_EQ(failureOf([&] { files.readAll(dir + "missing.cfg"); }), FileFailure::NotFound);
+  EXPECT_EQ(failureOf([&] { files.list(locked + "*.*"); }), FileFailure::InUse);
+  EXPECT_EQ(failureOf([&] { files.writeLinesAtomically(readOnly, {"a"}); }), FileFailure::ReadOnly);
+  EXPECT_EQ(failureOf([&] { files.writeLinesAtomically(held, {"a"}); }), FileFailure::InUse);
+  if (!world->replacesProtectedFiles()) {  // Wine run as root replaces a read-only file
+    EXPECT_FALSE(files.copyFile(plain, readOnly));
+    EXPECT_EQ(files.copyOrDeleteFailureKind(), FileFailure::ReadOnly);
+  }
+}
+
 TEST_F(FilesContract, LinesEndAtLfOrCrLf) {
   struct Case {
     const char* bytes;

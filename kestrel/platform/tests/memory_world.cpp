@@ -46,12 +46,10 @@ class MemoryWorld : public ContractWorld {
   }
 
   bool replacesProtectedFiles() override { return false; }
-  void holdOpen(std::string_view path) override {
-    platform_.files.failFile(path, file_operation::Write | file_operation::Delete);
-  }
+  void holdOpen(std::string_view path) override { platform_.files.holdOpen(path); }
   std::string refuseListing(std::string_view folder) override {
-    platform_.files.failFile(folder, file_operation::List);
-    return "Access is denied.";
+    platform_.files.holdOpen(folder);
+    return "The process cannot access the file because it is being used by another process.";
   }
 
   std::uint32_t startSteam() override { return platform_.processes.start("Steam.exe"); }

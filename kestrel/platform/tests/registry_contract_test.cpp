@@ -109,7 +109,7 @@ TEST_F(Contract, AMissingValueIsAbsentReadsAsEmptyTextAndCannotBeReadAsInteger) 
   EXPECT_FALSE(key->valueExists("Nothing"));
   EXPECT_EQ(key->valueType("Nothing"), RegistryValueType::Missing);
   EXPECT_EQ(key->readString("Nothing"), "");
-  EXPECT_EQ(errorOf([&] { key->readInteger("Nothing"); }), "Failed to get data for 'Nothing'");
+  EXPECT_EQ(errorOf([&] { key->readInteger("Nothing"); }), "Не удалось прочитать значение «Nothing» из реестра.");
 }
 
 TEST_F(Contract, AValueOfAnotherTypeIsAnInvalidDataType) {

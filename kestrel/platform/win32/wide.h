@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "kestrel/platform/messages.h"
+
 namespace kestrel::win32 {
 
 inline std::wstring widen(std::string_view utf8) {
@@ -35,7 +37,8 @@ inline std::string errorText(DWORD code) {
   if (buffer) LocalFree(buffer);
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
     text.pop_back();
-  if (text.empty()) text = L"System error " + std::to_wstring(code);
+  // A code the system has no text for still tells a helper what happened.
+  if (text.empty()) return platform::messages::WindowsErrorCode(code);
   return narrow(text);
 }
 

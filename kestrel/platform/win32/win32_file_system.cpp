@@ -13,7 +13,51 @@ namespace {
 
 using win32::widen;
 
-[[noreturn]] void throwLastError() { throw FileError(win32::errorText(GetLastError())); }
+DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
+
+// What an error means for the user; `path`, when given, is the file the operation would have
+// changed, whose read-only attribute is then the reason for a denial.
+FileFailure failureOf(DWORD error, std::string_view path = {}) {
+  switch (error) {
+    case ERROR_SUCCESS:
+      return FileFailure::None;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FileFailure::NotFound;
+    case ERROR_ACCESS_DENIED: {
+      const DWORD a = path.empty() ? INVALID_FILE_ATTRIBUTES : attributesOf(path);
+      const bool readOnlyFile = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) &&
+                                !(a & FILE_ATTRIBUTE_DIRECTORY);
+      return readOnlyFile ? FileFailure::ReadOnly : FileFailure::AccessDenied;
+    }
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+      return FileFailure::InUse;
+    default:
+      return FileFailure::Other;
+  }
+}
+
+// A file that refuses to be replaced is denied to the user, or held open by another program
+// without sharing its deletion; Windows says "access denied" for both, so the file is asked
+// once more, for the right to delete it alone.
+DWORD refusalOf(const std::wstring& path, DWORD error) {
+  if (error != ERROR_ACCESS_DENIED) return error;
+  HANDLE file = CreateFileW(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : error;
+  CloseHandle(file);
+  return error;
+}
+
+FileError errorOf(DWORD error, std::string_view path = {}) {
+  return FileError(win32::errorText(error), failureOf(error, path));
+}
+
+[[noreturn]] void throwLastError(std::string_view path = {}) { throw errorOf(GetLastError(), path); }
 
 // Closes a file handle when it goes.
 class FileHandle {
@@ -30,8 +74,6 @@ class FileHandle {
  private:
   HANDLE handle_;
 };
-
-DWORD attributesOf(std::string_view path) { return GetFileAttributesW(widen(path).c_str()); }
 
 // The errors of a listing that mean there is nothing to list: no such folder (or a file where
 // a folder should be, which Wine calls an invalid name), a name no folder can have, no such
@@ -82,7 +124,7 @@ std::optional<std::vector<DirectoryEntry>> Win32FileSystem::list(std::string_vie
   if (search == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (namesNothing(error)) return std::nullopt;
-    throw FileError(win32::errorText(error));
+    throw errorOf(error);
   }
   std::vector<DirectoryEntry> entries;
   DWORD error = ERROR_SUCCESS;
@@ -95,20 +137,22 @@ std::optional<std::vector<DirectoryEntry>> Win32FileSystem::list(std::string_vie
   }
   FindClose(search);
   // Only the end of the listing ends it well; anything else leaves entries unseen.
-  if (error != ERROR_NO_MORE_FILES) throw FileError(win32::errorText(error));
+  if (error != ERROR_NO_MORE_FILES) throw errorOf(error);
   return entries;
 }
 
 bool Win32FileSystem::copyFile(std::string_view from, std::string_view to) {
-  return settle(CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE) != 0);
+  return settle(CopyFileW(widen(from).c_str(), widen(to).c_str(), FALSE) != 0, to);
 }
 
 bool Win32FileSystem::deleteFile(std::string_view path) {
-  return settle(DeleteFileW(widen(path).c_str()) != 0);
+  return settle(DeleteFileW(widen(path).c_str()) != 0, path);
 }
 
-bool Win32FileSystem::settle(bool succeeded) {
-  copyOrDeleteFailure_ = succeeded ? std::string() : win32::errorText(GetLastError());
+bool Win32FileSystem::settle(bool succeeded, std::string_view changed) {
+  const DWORD error = succeeded ? ERROR_SUCCESS : GetLastError();
+  copyOrDeleteFailure_ = succeeded ? std::string() : win32::errorText(error);
+  copyOrDeleteFailureKind_ = failureOf(error, changed);
   return succeeded;
 }
 
@@ -168,7 +212,7 @@ std::string Win32FileSystem::readPart(std::string_view path, std::uint64_t offse
 void Win32FileSystem::writeLines(std::string_view path, const std::vector<std::string>& lines) {
   FileHandle file(CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) throwLastError();
+  if (!file.valid()) throwLastError(path);
   if (!writeAll(file.get(), joinLinesCrLf(lines))) throwLastError();
 }
 
@@ -180,15 +224,14 @@ void Win32FileSystem::writeLinesAtomically(std::string_view path,
 void Win32FileSystem::writeAllAtomically(std::string_view path, std::string_view text) {
   std::wstring target = widen(path);
   std::size_t cut = target.find_last_of(L"\\/");
-  if (cut == std::wstring::npos || cut + 1 == target.size())
-    throw FileError(win32::errorText(ERROR_ACCESS_DENIED));
+  if (cut == std::wstring::npos || cut + 1 == target.size()) throw errorOf(ERROR_ACCESS_DENIED);
   // What a plain rewrite would refuse is refused here too, before anything is written: Windows
   // would refuse to replace a read-only file, but Wine run as root replaces it.
   DWORD old = GetFileAttributesW(target.c_str());
   if (old != INVALID_FILE_ATTRIBUTES &&
       (old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
               FILE_ATTRIBUTE_SYSTEM)))
-    throw FileError(win32::errorText(ERROR_ACCESS_DENIED));
+    throw errorOf(ERROR_ACCESS_DENIED, path);
 
   // The new file lies in the same folder, so putting it in place is a rename on one volume.
   std::wstring folder = target.substr(0, cut + 1);
@@ -204,10 +247,10 @@ void Win32FileSystem::writeAllAtomically(std::string_view path, std::string_view
   }
   if (failure == ERROR_SUCCESS &&
       !MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    failure = GetLastError();
+    failure = refusalOf(target, GetLastError());
   if (failure != ERROR_SUCCESS) {
     DeleteFileW(temporary);
-    throw FileError(win32::errorText(failure));
+    throw errorOf(failure);
   }
 }
 

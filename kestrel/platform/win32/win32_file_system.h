@@ -13,6 +13,7 @@ class Win32FileSystem : public FileSystem {
   bool deleteFile(std::string_view path) override;
   bool createDirectory(std::string_view path) override;
   std::string copyOrDeleteFailure() override { return copyOrDeleteFailure_; }
+  FileFailure copyOrDeleteFailureKind() override { return copyOrDeleteFailureKind_; }
   std::vector<std::string> readLines(std::string_view path) override;
   std::string readAll(std::string_view path) override;
   std::string readPart(std::string_view path, std::uint64_t offset, std::size_t size) override;
@@ -22,10 +23,12 @@ class Win32FileSystem : public FileSystem {
   std::optional<std::uint64_t> lastWriteTime(std::string_view path) override;
 
  private:
-  // Keeps the system's text of the error when a copy or deletion failed; gives `succeeded`.
-  bool settle(bool succeeded);
+  // Keeps the system's text and the kind of the error when a copy or deletion failed;
+  // `changed` is the file it would have replaced or deleted. Gives `succeeded`.
+  bool settle(bool succeeded, std::string_view changed);
 
   std::string copyOrDeleteFailure_;
+  FileFailure copyOrDeleteFailureKind_ = FileFailure::None;
 };
 
 }  // namespace kestrel::platform

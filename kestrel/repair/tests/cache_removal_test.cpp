@@ -148,9 +148,9 @@ TEST_P(EachCategory, AMissingGameFolderIsAWarningInPlaceOfTheQuestion) {
   click(c.button);
   EXPECT_EQ(dialogs.shown(),
             (Records{ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Папка игры «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\» не "
-                                 "найдена, поэтому ничего не удалено. Проверьте, что в списке выбран Ваш "
-                                 "логин Steam и что игра установлена в эту папку Steam.")}));
+                                 "Папка игры C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\ не "
+                                 "найдена, поэтому ничего не удалено. Проверьте, что в списке выбран "
+                                 "Ваш логин, и повторите попытку.")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, EachCategory, ::testing::ValuesIn(kCategories),
@@ -167,7 +167,9 @@ TEST_F(CacheRemovalTest, AllConfigsLeavesNotesAndTheReadOnlyFileAndSaysSo) {
   EXPECT_EQ(dialogs.shown(),
             (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Внимание! Не удалось удалить 1 файл из папки «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\». Файлы, открытые в игре или другой программе, и файлы только для чтения не удаляются.")}));
+                                 "Не удалось удалить 1 файл из папки C:\\Steam\\steamapps\\alice\\team "
+                                 "fortress 2\\tf\\cfg\\: он только для чтения. Снимите атрибут «Только "
+                                 "чтение» и повторите попытку.")}));
   for (const char* gone : {"autoexec.cfg", "config.cfg", "valve.rc"})
     EXPECT_FALSE(platform.files.fileExists(inGame("cfg\\") + gone)) << gone;
   EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\notes")));
@@ -175,7 +177,8 @@ TEST_F(CacheRemovalTest, AllConfigsLeavesNotesAndTheReadOnlyFileAndSaysSo) {
 }
 
 constexpr char kSteamNotFound[] =
-    "Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.";
+    "Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он запишет свою "
+    "папку в реестр) и повторите попытку.";
 
 TEST_F(CacheRemovalTest, WithoutAUsableRegistryFolderNothingAnywhereIsTouchedAndSteamIsNotFound) {
   // Paths composed on these would lie under the working folder or at the root of its drive.
@@ -221,18 +224,64 @@ TEST_F(CacheRemovalTest, WithoutAUsableRegistryFolderNothingAnywhereIsTouchedAnd
   }
 }
 
-TEST_F(CacheRemovalTest, AFolderThatCannotBeListedIsAWarningWithTheSystemsTextNeverSuccess) {
+// Never success: a warning that says what to do about the cause, as administrator where the
+// user's rights refused the folder.
+TEST_F(CacheRemovalTest, AFolderThatCannotBeListedIsAWarningThatSaysWhatToDo) {
+  const std::string what =
+      "Не удалось открыть папку C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\, поэтому "
+      "файлы из неё не удалены. Закройте Steam и игру, затем ";
+  const struct {
+    const char* why;
+    std::function<void()> refuse;
+    std::string text;
+  } cases[] = {
+      {"rights", [&] { platform.files.failFile(inGame("cfg\\"), platform::file_operation::List); },
+       what + "запустите Kestrel от имени администратора и повторите попытку."},
+      {"held open", [&] { platform.files.holdOpen(inGame("cfg\\")); }, what + "повторите попытку."},
+  };
   platform.files.addFile(inGame("cfg\\autoexec.cfg"), "data");
-  platform.files.failFile(inGame("cfg\\"), platform::file_operation::List);
+  for (const auto& c : cases) {
+    platform.files.clearFailures();
+    c.refuse();
+    dialogs.clear();
+    dialogs.answer({Answer::Yes});
+    click("PS_RemOldCfgs");
 
-  dialogs.answer({Answer::Yes});
-  click("PS_RemOldCfgs");
+    EXPECT_EQ(dialogs.shown(),
+              (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
+                       ui::message(MessageKind::Warning, MessageButtons::Ok, c.text)}))
+        << c.why;
+    EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\autoexec.cfg"))) << c.why;
+  }
+}
 
-  EXPECT_EQ(dialogs.shown(),
-            (Records{question("Вы уверены, что хотите удалить все файлы конфигурации?"),
-                     ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Внимание! Не удалось просмотреть папку «C:\\Steam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\»: Access is denied. Файлы из неё не удалены.")}));
-  EXPECT_TRUE(platform.files.fileExists(inGame("cfg\\autoexec.cfg")));
+// Files another program holds open, refused by the user's rights, or read-only: the warning
+// counts them and says what to do.
+TEST_F(CacheRemovalTest, FilesThatStayAreCountedWithWhatToDo) {
+  const std::string maps = inGame("maps\\");
+  for (const char* name : {"a.bsp", "b.bsp", "c.bsp", "d.bsp"}) platform.files.addFile(maps + name, "d");
+  platform.files.holdOpen(maps + "a.bsp");
+  platform.files.holdOpen(maps + "b.bsp");
+  dialogs.answer({Answer::Yes, Answer::Yes});
+  click("PS_RemCustMaps");
+  platform.files.addFile(maps + "c.bsp", "d");
+  platform.files.failFile(maps + "c.bsp", platform::file_operation::Delete);
+  platform.files.addFile(maps + "e.bsp", "d", Archive | ReadOnly);
+  click("PS_RemCustMaps");
+
+  const std::string question = "Вы уверены, что хотите удалить все нестандартные карты? В следующий раз "
+                               "при заходе на сервер с такой картой, Вам придётся её скачать заново.";
+  EXPECT_EQ(dialogs.texts(),
+            (std::vector<std::string>{
+                question,
+                "Не удалось удалить 2 файла из папки " + maps +
+                    ". Закройте Steam и игру, затем повторите попытку.",
+                question,
+                "Не удалось удалить 4 файла из папки " + maps +
+                    ", из них только для чтения: 1. Закройте Steam и игру, снимите атрибут «Только "
+                    "чтение», затем запустите Kestrel от имени администратора и повторите "
+                    "попытку."}));
+  EXPECT_FALSE(platform.files.fileExists(maps + "d.bsp"));
 }
 
 TEST_F(CacheRemovalTest, TheAccountIsReadWhenTheButtonIsClicked) {
@@ -322,9 +371,9 @@ TEST_F(TodaysCacheRemoval, WithoutTheListOfTheGamesOwnFilesNoConfigIsDeleted) {
   click("PS_RemOldCfgs");
   EXPECT_EQ(dialogs.shown(),
             (Records{ui::message(MessageKind::Error, MessageButtons::Ok,
-                                 "Не удалось прочитать список файлов самой игры «C:\\Kestrel\\game_cfg_files.txt»: "
-                                 "The system cannot find the file specified. Без него не понять, какие файлы "
-                                 "игры оставить, поэтому ничего не удалено. Переустановите Kestrel.")}));
+                                 "Конфиги не удалены: не удалось прочитать список файлов самой игры "
+                                 "«game_cfg_files.txt», без которого их не отличить от Ваших. "
+                                 "Переустановите Kestrel и повторите попытку.")}));
   EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "cfg\\autoexec.cfg"));
   EXPECT_TRUE(platform.files.fileExists(std::string(kTf) + "cfg\\config_default.cfg"));
 }
@@ -397,7 +446,10 @@ TEST_F(TodaysCacheRemoval, AFolderThatCannotBeListedIsReportedAndTheOthersStillG
   EXPECT_EQ(dialogs.shown(),
             (Records{question("Вы уверены, что хотите удалить кэш загрузок?"),
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Внимание! Не удалось просмотреть папку «D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\user_custom\\ab\\»: Access is denied. Файлы из неё не удалены.")}));
+                                 "Не удалось открыть папку D:\\SteamLibrary\\steamapps\\common\\Team "
+                                 "Fortress 2\\tf\\download\\user_custom\\ab\\, поэтому файлы из неё не "
+                                 "удалены. Закройте Steam и игру, затем запустите Kestrel от имени "
+                                 "администратора и повторите попытку.")}));
   EXPECT_TRUE(platform.files.fileExists(custom + "ab\\ab12cd34.dat"));
   EXPECT_FALSE(platform.files.fileExists(custom + "0f\\0f000001.dat"));
 
@@ -409,7 +461,10 @@ TEST_F(TodaysCacheRemoval, AFolderThatCannotBeListedIsReportedAndTheOthersStillG
   EXPECT_EQ(dialogs.shown(),
             (Records{question("Вы уверены, что хотите удалить кэш загрузок?"),
                      ui::message(MessageKind::Warning, MessageButtons::Ok,
-                                 "Внимание! Не удалось просмотреть папку «D:\\SteamLibrary\\steamapps\\common\\Team Fortress 2\\tf\\download\\user_custom\\»: Access is denied. Файлы из неё не удалены.")}));
+                                 "Не удалось открыть папку D:\\SteamLibrary\\steamapps\\common\\Team "
+                                 "Fortress 2\\tf\\download\\user_custom\\, поэтому файлы из неё не "
+                                 "удалены. Закройте Steam и игру, затем запустите Kestrel от имени "
+                                 "администратора и повторите попытку.")}));
   EXPECT_TRUE(platform.files.fileExists(custom + "ab\\ab12cd34.dat"));
 }
 
@@ -422,11 +477,35 @@ TEST(FilesLeftText, CountsInRussian) {
                         {11, "11 файлов"}, {12, "12 файлов"}, {14, "14 файлов"}, {21, "21 файл"},
                         {22, "22 файла"}, {111, "111 файлов"}, {10000, "10000 файлов"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(messages::filesLeft(c.count, "C:\\x\\"),
-              std::string("Внимание! Не удалось удалить ") + c.words +
-                  " из папки «C:\\x\\». Файлы, открытые в игре или другой программе, и файлы "
-                  "только для чтения не удаляются.");
+    EXPECT_EQ(messages::FilesLeft(c.count, 0, "C:\\x\\"),
+              std::string("Не удалось удалить ") + c.words + " из папки C:\\x\\.");
   }
+  // All of them read-only: one is "он", more are "они".
+  EXPECT_EQ(messages::FilesLeft(1, 1, "C:\\x\\"),
+            "Не удалось удалить 1 файл из папки C:\\x\\: он только для чтения.");
+  EXPECT_EQ(messages::FilesLeft(21, 21, "C:\\x\\"),
+            "Не удалось удалить 21 файл из папки C:\\x\\: они только для чтения.");
+}
+
+// Folders where something stayed are listed, with one step for all of them below.
+TEST_F(TodaysCacheRemoval, SeveralFoldersAreListedWithOneStepBelow) {
+  const std::string custom = std::string(kTf) + "download\\user_custom\\";
+  platform.files.addFile(custom + "ab\\ab12cd34.dat", "d");
+  platform.files.addFile(custom + "cd\\cd12cd34.dat", "d", Archive | ReadOnly);
+  platform.files.addFile(custom + "ef\\ef12cd34.dat", "d");
+  platform.files.holdOpen(custom + "ab\\ab12cd34.dat");
+  platform.files.failFile(custom + "ef\\", platform::file_operation::List);
+
+  dialogs.answer({Answer::Yes});
+  click("PS_RemDnlCache");
+  EXPECT_EQ(dialogs.texts(),
+            (std::vector<std::string>{
+                "Вы уверены, что хотите удалить кэш загрузок?",
+                "Не удалось удалить 1 файл из папки " + custom + "ab\\.\n"
+                "Не удалось удалить 1 файл из папки " + custom + "cd\\: он только для чтения.\n"
+                "Не удалось открыть папку " + custom + "ef\\, поэтому файлы из неё не удалены.\n\n"
+                "Закройте Steam и игру, снимите атрибут «Только чтение», затем запустите Kestrel от "
+                "имени администратора и повторите попытку."}));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(DeleteByMask, DeletesMatchingFilesOfEveryAttributeButReadOnlyAndNeverASub
   add("graphs\\inside.bsp");
   files.addFolder(at("folder.bsp"));
 
-  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 1u);  // the read-only file stays
+  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")).count, 1u);  // the read-only file stays
 
   EXPECT_EQ(left(), (std::vector<std::string>{"koth_x.nav", "readme.txt", "locked.bsp", "graphs",
                                               "folder.bsp"}));
@@ -83,7 +83,7 @@ TEST_F(DeleteByMask, ListsEverythingFirstThenDeletesInListingOrder) {
   add("c.BSP");
   files.calls.clear();
 
-  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")).count, 0u);
 
   EXPECT_THAT(files.calls,
               ElementsAre("list " + at("*.*"), "delete " + at("b.bsp"), "delete " + at("a.bsp"),
@@ -95,19 +95,31 @@ TEST_F(DeleteByMask, AnEmptyMaskIsStarDotStarWhichWantsADot) {
   add("valve.rc");
   add("notes");
 
-  EXPECT_EQ(DeleteFilesByMask(files, kMaps), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, kMaps).count, 0u);
   EXPECT_EQ(left(), std::vector<std::string>{"notes"});
 }
 
-TEST_F(DeleteByMask, FilesThatCannotBeDeletedAreCountedAndTheRestStillGo) {
+// Counted with why they stayed, for what the user is told to do.
+TEST_F(DeleteByMask, FilesThatCannotBeDeletedAreCountedWithWhyAndTheRestStillGo) {
   add("in_use_1.bsp");
   add("gone.bsp");
   add("in_use_2.bsp");
-  files.failFile(at("in_use_1.bsp"), platform::file_operation::Delete);
-  files.failFile(at("in_use_2.bsp"), platform::file_operation::Delete);
+  files.holdOpen(at("in_use_1.bsp"));
+  files.holdOpen(at("in_use_2.bsp"));
 
-  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 2u);
+  Leftovers left1 = DeleteFilesByMask(files, at("*.bsp"));
+  EXPECT_EQ(left1.count, 2u);
+  EXPECT_EQ(left1.readOnly, 0u);
+  EXPECT_FALSE(left1.accessDenied);
   EXPECT_EQ(left(), (std::vector<std::string>{"in_use_1.bsp", "in_use_2.bsp"}));
+
+  add("locked.bsp", Archive | ReadOnly);
+  add("refused.bsp");
+  files.failFile(at("refused.bsp"), platform::file_operation::Delete);
+  Leftovers left2 = DeleteFilesByMask(files, at("*.bsp"));
+  EXPECT_EQ(left2.count, 4u);
+  EXPECT_EQ(left2.readOnly, 1u);
+  EXPECT_TRUE(left2.accessDenied);
 }
 
 TEST_F(DeleteByMask, NothingHappensWithoutAFolderToActOn) {
@@ -126,7 +138,7 @@ TEST_F(DeleteByMask, NothingHappensWithoutAFolderToActOn) {
   };
   for (const Case& c : cases) {
     files.calls.clear();
-    EXPECT_EQ(DeleteFilesByMask(files, c.path), 0u) << c.why;
+    EXPECT_EQ(DeleteFilesByMask(files, c.path).count, 0u) << c.why;
     EXPECT_THAT(files.calls, ::testing::IsEmpty()) << c.why;
   }
   EXPECT_EQ(left(), std::vector<std::string>{"cp_a.bsp"});
@@ -139,7 +151,7 @@ TEST_F(DeleteByMask, TheNotInstalledBaseIsAFolderUnderTheWorkingFolder) {
   files.addFile(folder + "cp_a.bsp", "data");
   files.addFile(folder + "cp_a.nav", "data");
 
-  EXPECT_EQ(DeleteFilesByMask(files, "NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\maps\\*.bsp"), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, "NOTINSTALLEDsteamapps\\alice\\team fortress 2\\tf\\maps\\*.bsp").count, 0u);
   EXPECT_EQ(left(folder), std::vector<std::string>{"cp_a.nav"});
 }
 
@@ -153,6 +165,7 @@ TEST_F(DeleteByMask, AFolderThatCannotBeListedIsAFailureNotAnEmptyFolder) {
     ADD_FAILURE() << "a refused listing went unreported";
   } catch (const platform::FileError& e) {
     EXPECT_STREQ(e.what(), "Access is denied.");
+    EXPECT_EQ(e.failure(), platform::FileFailure::AccessDenied);
   }
   EXPECT_THAT(files.calls, ElementsAre("list " + at("*.*")));  // nothing deleted
   files.clearFailures();
@@ -165,7 +178,7 @@ TEST_F(DeleteByMask, AFileThatVanishedMeanwhileCountsAsGone) {
   add("b.bsp");
   files.vanishBeforeFirstDelete = at("b.bsp");
 
-  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")), 0u);
+  EXPECT_EQ(DeleteFilesByMask(files, at("*.bsp")).count, 0u);
   EXPECT_THAT(files.calls, ElementsAre("list " + at("*.*"), "delete " + at("a.bsp"),
                                        "delete " + at("b.bsp")));
   EXPECT_EQ(left(), std::vector<std::string>{});

@@ -36,17 +36,19 @@ const ui::DialogRecord kDone = ui::message(
     MessageKind::Information, MessageButtons::Ok,
     "Очистка успешно выполнена! Спасибо за использование программы. Теперь Вы можете запустить Steam! Kestrel будет завершена.");
 
-constexpr char kIncomplete[] = "Внимание! Очистка выполнена не полностью.\n\n";
-constexpr char kEnding[] = "\n\nKestrel будет завершена.";
+// The report: what stayed, a line each, then one step for all of them (none when each line
+// says its own), then the end of the program.
+ui::DialogRecord incomplete(const std::string& lines, const std::string& step = {}) {
+  return ui::message(MessageKind::Warning, MessageButtons::Ok,
+                     "Очистка выполнена не полностью.\n\n" + lines + "\n\n" +
+                         (step.empty() ? "" : step + "\n") + "Kestrel будет завершена.");
+}
 constexpr char kMachineLeft[] =
-    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права администратора. Запустите Kestrel от имени администратора и повторите очистку.";
-ui::DialogRecord incomplete(const std::string& lines) {
-  return ui::message(MessageKind::Warning, MessageButtons::Ok, kIncomplete + lines + kEnding);
-}
-std::string blobLeft(const std::string& path) {
-  return "Не удалён файл «" + path +
-         "»: он занят другой программой (например, Steam), защищён от записи или у Вас нет прав на его удаление.";
-}
+    "Не удалён раздел реестра HKEY_LOCAL_MACHINE\\Software\\Valve: для этого нужны права "
+    "администратора.";
+constexpr char kCloseSteam[] = "Закройте Steam и игру, затем повторите очистку.";
+constexpr char kAsAdmin[] =
+    "Закройте Steam и игру, затем запустите Kestrel от имени администратора и повторите очистку.";
 
 constexpr char kAppUpdateStats[] = "C:\\Steam\\AppUpdateStats.blob";
 constexpr char kClientRegistry[] = "C:\\Steam\\ClientRegistry.blob";
@@ -281,15 +283,30 @@ TEST_F(SteamRepairTest, ANothingChosenAnswerComesBeforeTheProcessGuard) {
 
 TEST_F(SteamRepairTest, BlobsHeldByASteamLeftRunningAreReportedNotPraised) {
   platform.processes.start("Steam.exe");
-  platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
+  platform.files.holdOpen(kClientRegistry);
   choose(true, false);
   dialogs.answer({Answer::Yes, Answer::No});
   execute();
   EXPECT_EQ(dialogs.shown(),
-            (Records{kQuestion, kGuardQuestion, incomplete(blobLeft(kClientRegistry))}));
+            (Records{kQuestion, kGuardQuestion,
+                     incomplete("Не удалён файл " + std::string(kClientRegistry) + ".", kCloseSteam)}));
   EXPECT_FALSE(platform.files.fileExists(kAppUpdateStats));
   EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
   EXPECT_EQ(endRequests, 1);  // the repair still ends the program
+}
+
+TEST_F(SteamRepairTest, AReadOnlyBlobAsksForItsAttributeToGo) {
+  platform.files.setAttributes(kClientRegistry, platform::attributes::ReadOnly);
+  choose(true, false);
+  dialogs.answer({Answer::Yes});
+  execute();
+  EXPECT_EQ(dialogs.shown(),
+            (Records{kQuestion,
+                     incomplete("Не удалён файл " + std::string(kClientRegistry) +
+                                    ": он только для чтения.",
+                                "Закройте Steam и игру, снимите атрибут «Только чтение», "
+                                "затем повторите очистку.")}));
+  EXPECT_TRUE(platform.files.fileExists(kClientRegistry));
 }
 
 TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
@@ -298,7 +315,7 @@ TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
   choose(true, true);
   dialogs.answer({Answer::Yes});
   execute();
-  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, incomplete(kMachineLeft)}));
+  EXPECT_EQ(dialogs.shown(), (Records{kQuestion, incomplete(kMachineLeft, kAsAdmin)}));
   EXPECT_TRUE(platform.registry.keyExists(RegistryRoot::LocalMachine, "Software\\Valve"));
   EXPECT_FALSE(platform.registry.keyExists(RegistryRoot::CurrentUser, "Software\\Valve\\Source"));
   EXPECT_EQ(platform.registry.valueNames(RegistryRoot::CurrentUser, "Software\\Valve\\Steam"),
@@ -307,8 +324,9 @@ TEST_F(SteamRepairTest, ARefusedMachineBranchIsReportedAndTheRestIsDone) {
   EXPECT_EQ(endRequests, 1);
 }
 
+// Each line says what to do about its own cause.
 TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
-  platform.files.failFile(kAppUpdateStats, platform::file_operation::Delete);
+  platform.files.setAttributes(kAppUpdateStats, platform::attributes::ReadOnly);
   platform.files.failFile(kClientRegistry, platform::file_operation::Delete);
   platform.registry.failKey(RegistryRoot::LocalMachine, "Software\\Valve",
                             platform::key_operation::Delete);
@@ -319,9 +337,14 @@ TEST_F(SteamRepairTest, EverythingLeftIsListedInTheOrderItWasTried) {
   execute();
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
-                     incomplete(blobLeft(kAppUpdateStats) + "\n" + blobLeft(kClientRegistry) +
-                                "\n" + kMachineLeft + "\n" +
-                                "Не удалён раздел реестра HKEY_CURRENT_USER\\Software\\Valve: часть его записей защищена от изменения.")}));
+                     incomplete("Не удалён файл " + std::string(kAppUpdateStats) +
+                                    ": он только для чтения.\nНе удалён файл " +
+                                    std::string(kClientRegistry) + ".\n" + kMachineLeft + "\n" +
+                                    "Раздел реестра HKEY_CURRENT_USER\\Software\\Valve очищен не "
+                                    "полностью: часть его записей защищена от изменения.",
+                                "Закройте Steam и игру, снимите атрибут «Только чтение», "
+                                "затем запустите Kestrel от имени администратора и повторите "
+                                "очистку.")}));
   EXPECT_EQ(endRequests, 1);
 }
 
@@ -346,7 +369,8 @@ TEST_F(SteamRepairTest, WithoutAUsableRegistryFolderNoBlobGoesAndTheReportSaysSt
     const std::string why = installPath ? installPath : "no key";
     EXPECT_EQ(dialogs.shown(),
               (Records{kQuestion,
-                       incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}))
+                       incomplete("Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он "
+                                  "запишет свою папку в реестр) и повторите попытку.")}))
         << why;
     for (const char* path : bait) EXPECT_TRUE(platform.files.fileExists(path)) << why << path;
     EXPECT_TRUE(blobsThere()) << why;
@@ -361,7 +385,8 @@ TEST_F(SteamRepairTest, WithoutUsableFolderTheRegistryPartIsStillDone) {
   execute();
   EXPECT_EQ(dialogs.shown(),
             (Records{kQuestion,
-                     incomplete("Steam не найден: в реестре не указана папка, в которую он установлен, поэтому файлы из неё не удалены. Запустите Steam, чтобы он записал свою папку в реестр, и повторите попытку.")}));
+                     incomplete("Не найдена папка Steam, поэтому файлы из неё не удалены. Запустите Steam (он "
+                                  "запишет свою папку в реестр) и повторите попытку.")}));
   expectRegistryCleared("russian");
   EXPECT_TRUE(blobsThere());
 }

@@ -1,5 +1,6 @@
 #include "kestrel/shell/about_box.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "kestrel/shell/tests/shell_fixture.h"
@@ -46,6 +47,15 @@ TEST_F(AboutBox, ShowsModallyOverTheMainWindowWithEveryControl) {
     EXPECT_EQ(logo.bounds().width, 105);
     EXPECT_EQ(logo.bounds().height, 105);
     EXPECT_EQ(control<ui::Label>("A_CompilerInfo", &box).textColor(), ui::colors::Red);
+    // In Russian, the date as a Russian reader writes it: "..., 18.12.2026 10:00:00."
+    const std::string built = control<ui::Label>("A_CompilerInfo", &box).text();
+    EXPECT_THAT(built, ::testing::StartsWith("Собрано на "));
+    const std::string when = built.substr(built.rfind(", ") + 2);
+    ASSERT_EQ(when.size(), 20u) << built;
+    for (std::size_t i : {2u, 5u}) EXPECT_EQ(when[i], '.') << built;
+    EXPECT_EQ(when.substr(6, 2), "20") << built;
+    EXPECT_TRUE(when[0] >= '0' && when[0] <= '3' && when[3] >= '0' && when[3] <= '1') << built;
+    EXPECT_EQ(when.back(), '.') << built;
     EXPECT_NE(control<ui::Label>("A_Blog", &box).text().find(AddressOf(WebLink::Blog)),
               std::string::npos);
     EXPECT_NE(control<ui::Label>("A_Site", &box).text().find(AddressOf(WebLink::HomePage)),

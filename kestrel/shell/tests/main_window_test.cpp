@@ -156,10 +156,9 @@ TEST_F(StartUp, ALoginSwitchThatIsNoFolderNameStopsWithAClearError) {
   platform.environment.setCommandLine("kestrel.exe -login ..\\..\\Victim");
   window.FormCreate();
   EXPECT_EQ(dialogs.shown(),
-            Records{ui::errorBox("Логин «..\\..\\Victim», указанный после -login, не годится: логин Steam "
-                                 "служит именем папки, и в нём не может быть символов \\ / : * ? \" < > |, "
-                                 "двух точек подряд, пробела или точки в конце. Запустите Kestrel с верным "
-                                 "логином, например: -login myname.")});
+            Records{ui::errorBox("Логин «..\\..\\Victim», указанный после -login, не может быть "
+                                 "именем папки. Запустите Kestrel без -login и выберите логин в "
+                                 "списке.")});
   EXPECT_EQ(loginSel().items(), Names{});
   EXPECT_FALSE(pages().enabled());
 }

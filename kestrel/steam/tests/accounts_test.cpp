@@ -120,9 +120,8 @@ TEST(LoginSwitch, ThatIsNoFolderNameIsRefusedWithAClearError) {
       ADD_FAILURE() << login << " was taken";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), "Логин «" + std::string(login) +
-                              "», указанный после -login, не годится: логин Steam служит именем папки, и в "
-                              "нём не может быть символов \\ / : * ? \" < > |, двух точек подряд, пробела или "
-                              "точки в конце. Запустите Kestrel с верным логином, например: -login myname.");
+                              "», указанный после -login, не может быть именем папки. Запустите "
+                              "Kestrel без -login и выберите логин в списке.");
     }
   }
 }

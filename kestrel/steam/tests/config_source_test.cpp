@@ -409,10 +409,9 @@ TEST_F(ConfigSourceTest, ADamagedVpkIsSkippedWithAWarningAndTheSearchGoesOn) {
   EXPECT_EQ(s.kind, Kind::ShadowedRunsOverrides);
   EXPECT_EQ(s.pack->name, "c_good.vpk");
   EXPECT_THAT(s.warnings,
-              ElementsAre("Пакет " + kCustom + "a_broken.vpk пропущен, файл повреждён: в начале "
-                          "файла нет подписи пакета VPK.",
-                          "Пакет " + kCustom + "b_cut.vpk пропущен, файл повреждён: дерево файлов "
-                          "(38 байт) выходит за конец файла."));
+              ElementsAre("Пакет " + kCustom + "a_broken.vpk пропущен, файл повреждён: это не "
+                          "пакет VPK.",
+                          "Пакет " + kCustom + "b_cut.vpk пропущен, файл повреждён: пакет обрезан."));
 }
 
 TEST_F(ConfigSourceTest, AVpkWhoseConfigIsCutShortIsSkippedToo) {
@@ -424,8 +423,8 @@ TEST_F(ConfigSourceTest, AVpkWhoseConfigIsCutShortIsSkippedToo) {
   EXPECT_EQ(s.kind, Kind::Shadowed);
   EXPECT_EQ(s.pack->name, "c_folder");
   EXPECT_THAT(s.warnings,
-              ElementsAre("Пакет " + kCustom + "a_cut.vpk пропущен, файл повреждён: данные файла "
-                          "cfg/autoexec.cfg выходят за конец файла."));
+              ElementsAre("Пакет " + kCustom + "a_cut.vpk пропущен, файл повреждён: пакет обрезан, "
+                          "в нём не хватает данных файла «cfg/autoexec.cfg»."));
 }
 
 // A pack that cannot be read may well hold the file: which copy the game reads is unknown,

@@ -244,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\\\\nas\\games\\steamapps\\common\\Team Fortress 2\\tf\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Installation, WhatWasPassedOverIsNamedInTheWarning) {
+// What was passed over (a library that is no full path, a manifest naming no folder name or a
+// folder that is gone) leaves the warning as short as ever: one line of where Kestrel looked.
+TEST_F(Installation, WhatWasPassedOverIsNotTheGameAndTheWarningSaysWhereKestrelLooked) {
   today();
   libraries(files, "D:\\SteamLibrary");
   manifest(files, kSteam, "Team Fortress 2");
@@ -254,15 +256,9 @@ TEST_F(Installation, WhatWasPassedOverIsNamedInTheWarning) {
   const GameFolder g = game("alice_tf");
   ASSERT_FALSE(g.found());
   EXPECT_EQ(GameNotFoundText(g),
-            "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf с папкой игры нет ни в "
-            "одной библиотеке Steam (C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\, E:\\Games\\), нет "
-            "и папки C:\\Program Files (x86)\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\. "
-            "Библиотека «Games\\» пропущена: это не полный путь к папке. "
-            "Файл C:\\Program Files (x86)\\Steam\\steamapps\\appmanifest_440.acf пропущен: папки "
-            "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Team Fortress 2\\tf\\, которую он называет, нет. "
-            "Файл D:\\SteamLibrary\\steamapps\\appmanifest_440.acf пропущен: «..\\..\\Victim» в нём не "
-            "является именем папки. "
-            "Установите игру через Steam (или проверьте целостность её файлов) и повторите попытку.");
+            "Игра Team Fortress 2 не найдена. Установите её в Steam (или проверьте в Steam "
+            "целостность её файлов) и повторите попытку.\nKestrel искал её в библиотеках Steam: "
+            "C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\, E:\\Games\\");
 }
 
 TEST_F(Installation, AGameInNoLibraryIsNotFoundAndTheRoomIsWarnedWithWhatWasLookedFor) {
@@ -280,10 +276,9 @@ TEST_F(Installation, AGameInNoLibraryIsNotFoundAndTheRoomIsWarnedWithWhatWasLook
   EXPECT_EQ(dialogs.shown(),
             std::vector<ui::DialogRecord>{ui::message(
                 ui::MessageKind::Warning, ui::MessageButtons::Ok,
-                "Игра Team Fortress 2 не найдена: файла steamapps\\appmanifest_440.acf с папкой игры нет ни в "
-                "одной библиотеке Steam (C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\), нет и папки "
-                "C:\\Program Files (x86)\\Steam\\steamapps\\alice_tf\\team fortress 2\\tf\\. Установите "
-                "игру через Steam (или проверьте целостность её файлов) и повторите попытку.")});
+                "Игра Team Fortress 2 не найдена. Установите её в Steam (или проверьте в Steam "
+                "целостность её файлов) и повторите попытку.\nKestrel искал её в библиотеках Steam: "
+                "C:\\Program Files (x86)\\Steam\\, D:\\SteamLibrary\\")});
 }
 
 TEST_F(Installation, AnOldLayoutFolderInsideTodaysInstallationIsAnAccountWithItsOwnGameFolder) {
@@ -369,8 +364,8 @@ TEST_F(Installation, ADamagedFileOfSteamsIsAnErrorNamingItAndTheLine) {
     FAIL() << "no error";
   } catch (const keyvalues::ParseError& e) {
     EXPECT_STREQ(e.what(),
-                 "Ошибка в файле C:\\Program Files (x86)\\Steam\\config\\libraryfolders.vdf, строка 3: "
-                 "не хватает закрывающей скобки } у блока \"0\".");
+                 "Файл C:\\Program Files (x86)\\Steam\\config\\libraryfolders.vdf повреждён: в "
+                 "строке 3 у блока «0» нет закрывающей скобки }.");
   }
 }
 

@@ -78,7 +78,8 @@ TEST(ErrorBox, ShowsWhatEndedTheWorkAndTellsWhetherItRanToItsEnd) {
       {"ran", [] {}, true, {}},
       {"standard", [] { throw std::runtime_error("Failed to set data for 'mat_vsync'"); }, false,
        {errorBox("Failed to set data for 'mat_vsync'")}},
-      {"other", [] { throw 42; }, false, {errorBox("Unknown error")}},
+      {"other", [] { throw 42; }, false,
+       {errorBox("Действие прервано из-за неизвестной ошибки. Повторите попытку.")}},
   };
   for (const Case& c : cases) {
     ScriptedDialogs dialogs;

@@ -244,32 +244,31 @@ TEST(VpkDirectory, ADamagedFileIsAnErrorNamingTheFileAndWhatIsWrong) {
     const char* reason;
   };
   const Case cases[] = {
-      {"empty", "", "файл короче заголовка пакета VPK (0 байт)"},
-      {"a header cut short", Header(1, 0).substr(0, 9), "файл короче заголовка пакета VPK (9 байт)"},
-      {"a version 2 header cut short", Header(2, 0).substr(0, 20),
-       "файл короче заголовка пакета VPK (20 байт)"},
-      {"not a pack", "\"UnlitGeneric\"\r\n{\r\n}\r\n", "в начале файла нет подписи пакета VPK"},
-      {"the signature byte-swapped", "\x55\xAA\x12\x34" + Le32(1) + Le32(0),
-       "в начале файла нет подписи пакета VPK"},
-      {"version 3", Le32(0x55AA1234) + Le32(3) + Le32(0), "неизвестная версия формата VPK: 3"},
-      {"version 0", Le32(0x55AA1234) + Le32(0) + Le32(0), "неизвестная версия формата VPK: 0"},
-      {"a tree past the end", Header(1, 500) + good, "дерево файлов (500 байт) выходит за конец файла"},
+      {"empty", "", "это не пакет VPK"},
+      {"three bytes", "\x34\x12\xAA", "это не пакет VPK"},
+      {"a header cut short", Header(1, 0).substr(0, 9), "пакет обрезан"},
+      {"a version 2 header cut short", Header(2, 0).substr(0, 20), "пакет обрезан"},
+      {"not a pack", "\"UnlitGeneric\"\r\n{\r\n}\r\n", "это не пакет VPK"},
+      {"the signature byte-swapped", "\x55\xAA\x12\x34" + Le32(1) + Le32(0), "это не пакет VPK"},
+      {"version 3", Le32(0x55AA1234) + Le32(3) + Le32(0), "пакет VPK неизвестной версии"},
+      {"version 0", Le32(0x55AA1234) + Le32(0) + Le32(0), "пакет VPK неизвестной версии"},
+      {"a tree past the end", Header(1, 500) + good, "пакет обрезан"},
       {"a tree larger than allowed", Header(2, 0xFFFFFFFF) + good,
-       "дерево файлов в 4294967295 байт больше допустимого"},
-      {"a name without its NUL", v1("cfg"), "имя в дереве файлов не завершено нулевым байтом"},
+       "список файлов пакета слишком велик"},
+      {"a name without its NUL", v1("cfg"), "список файлов пакета повреждён"},
       {"a tree that stops before its end", v1(a + Fields(0, 0, 0x7FFF, 0, 1) + std::string("\0\0", 2)),
-       "дерево файлов обрывается раньше своего конца"},
-      {"an empty tree", v1(""), "дерево файлов обрывается раньше своего конца"},
+       "список файлов пакета повреждён"},
+      {"an empty tree", v1(""), "список файлов пакета повреждён"},
       {"an entry cut short", v1(a + Fields(0, 0, 0x7FFF, 0, 1).substr(0, 17)),
-       "запись файла cfg/a.cfg обрывается на конце дерева файлов"},
+       "список файлов пакета повреждён"},
       {"no terminator", v1(a + Fields(0, 0, 0x7FFF, 0, 1, 0x0000) + std::string("\0\0\0", 3)),
-       "у записи файла cfg/a.cfg нет завершающей метки 0xFFFF"},
+       "список файлов пакета повреждён"},
       {"preload bytes past the tree", v1(a + Fields(0, 1000, 0x7FFF, 0, 0) + std::string("\0\0\0", 3)),
-       "начальные байты файла cfg/a.cfg выходят за конец дерева файлов"},
+       "список файлов пакета повреждён"},
       {"data past the data section",
        Header(2, static_cast<std::uint32_t>(good.size()), 1) + a + Fields(0, 0, 0x7FFF, 1, 1) +
            std::string("\0\0\0", 3) + "x",
-       "данные файла cfg/a.cfg выходят за раздел данных пакета"},
+       "список файлов пакета повреждён"},
   };
   for (const Case& c : cases) {
     platform::MemoryPlatform p;
@@ -307,8 +306,8 @@ TEST(VpkDirectory, BytesAfterTheTreeThatTheFileNoLongerHoldsAreAnError) {
     ADD_FAILURE() << "read";
   } catch (const FormatError& e) {
     EXPECT_STREQ(e.what(),
-                 "Файл C:\\tf\\custom\\pack.vpk повреждён: данные файла cfg/autoexec.cfg выходят "
-                 "за конец файла.");
+                 "Файл C:\\tf\\custom\\pack.vpk повреждён: пакет обрезан, в нём не хватает данных "
+                 "файла «cfg/autoexec.cfg».");
   }
   // Read together with others, and on their own.
   const std::string two = VpkBytes({{"cfg/a.cfg", "alias a"}, {"cfg/b.cfg", "alias b"}});
@@ -319,7 +318,7 @@ TEST(VpkDirectory, BytesAfterTheTreeThatTheFileNoLongerHoldsAreAnError) {
       ReadInPackFiles(p.files, kPack, d2, {&d2.entries[0], &d2.entries[1]}, 100, maxSpan);
       ADD_FAILURE() << "read";
     } catch (const FormatError& e) {
-      EXPECT_EQ(e.reason(), "данные файла cfg/b.cfg выходят за конец файла") << maxSpan;
+      EXPECT_EQ(e.reason(), "пакет обрезан, в нём не хватает данных файла «cfg/b.cfg»") << maxSpan;
     }
   }
 }

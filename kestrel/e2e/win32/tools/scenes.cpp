@@ -7,7 +7,7 @@
 //                  config-editor-pack | config-editor-pack-shadowed |
 //                  fps-configs | fps-configs-shadowed | backups | backups-removal-refused |
 //                  repair-registry | repair-incomplete | cache-unlisted |
-//                  cache-steam-not-found>
+//                  cache-steam-not-found | game-not-found | backup-other-login>
 // Exit code 0 when the scene is on screen; Kestrel then keeps running.
 #include <windows.h>
 
@@ -23,6 +23,7 @@
 #include "kestrel/e2e/win32/driver/registry_fixture.h"
 #include "kestrel/e2e/win32/driver/text.h"
 #include "kestrel/e2e/win32/driver/window_query.h"
+#include "kestrel/keyvalues/tests/steam_shaped_files.h"
 #include "kestrel/vpk/tests/vpk_writer.h"
 
 using namespace kestrel::e2e;
@@ -406,6 +407,69 @@ bool configEditorPack(bool runsOverrides) {
   return shown;
 }
 
+// Today's Steam whose libraries hold no game: the warning of the config editor's load says
+// so and where Kestrel looked.
+bool gameNotFound() {
+  const std::wstring steam = L"C:\\SceneTodaysSteam";
+  CreateDirectoryW(steam.c_str(), nullptr);
+  clearValveKeys();
+  for (const wchar_t* part : {L"\\config", L"\\steamapps", L"\\steamapps\\common"})
+    CreateDirectoryW((steam + part).c_str(), nullptr);
+  Registry::writeString(HKEY_LOCAL_MACHINE, kSteamKey, L"InstallPath", steam, View::Wow32);
+  writeFile(steam + L"\\config\\loginusers.vdf", kestrel::keyvalues::testing::kLoginUsers);
+  writeFile(steam + L"\\config\\libraryfolders.vdf",
+            "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"C:\\\\SceneTodaysSteam\"\n\t}\n"
+            "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n");
+  KestrelApp app;
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 1);
+  if (shown) {
+    choose(app.control(L"CE_CFSelector"), 0);
+    click(app.control(L"CE_Load"));
+    shown = painted(app.waitForWindow(L"MessageDialog"));
+  }
+  app.process().release();
+  return shown;
+}
+
+// A backup taken from alice's game folder, asked to be restored while bob is chosen: the
+// warning names the login to choose.
+bool backupOtherLogin() {
+  CreateDirectoryW(kSteam.c_str(), nullptr);
+  prepareSteam(kSteam);
+  ExecutablePath exe = programCopy();
+  const std::wstring folder = kProgramCopy + L"BackUps\\";
+  for (const wchar_t* part : {L"", L"Registry", L"Origins"})
+    CreateDirectoryW((folder + part).c_str(), nullptr);
+  const wchar_t* name = L"autoexec.cfg.2322010231645";
+  writeFile(folder + name, "fps_max 144\r\n");
+  writeFile(folder + L"Origins\\" + name,
+            "C:\\SceneSteam\\steamapps\\alice\\team fortress 2\\tf\\cfg\\\r\n");
+  KestrelApp app(exe, L"");
+  HWND main = app.waitForMainWindow();
+  bool shown = main && chooseAccountAndTab(app, main, 4);
+  if (shown) {
+    HWND list = app.control(L"BU_BkList");
+    click(app.control(L"BU_UpdateBuList"));
+    // Other scenes' backups may share the folder: the one of this scene is looked for.
+    int index = -1;
+    shown = waitUntil([&] {
+      const auto items = listBoxItems(list);
+      for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == name) index = static_cast<int>(i);
+      return index >= 0;
+    });
+    if (shown) chooseListItem(list, index);
+    shown = shown && waitUntil([&] { return listBoxSelection(list) == index; });
+    if (shown) {
+      click(app.control(L"BU_RestoreBUp"));
+      shown = painted(app.waitForWindow(L"MessageDialog"));
+    }
+  }
+  app.process().release();
+  return shown;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -432,7 +496,9 @@ int wmain(int argc, wchar_t** argv) {
       {L"repair-registry", repairRegistry},
       {L"repair-incomplete", repairIncomplete},
       {L"cache-unlisted", [] { return cacheRemovalWarning(true); }},
-      {L"cache-steam-not-found", [] { return cacheRemovalWarning(false); }}};
+      {L"cache-steam-not-found", [] { return cacheRemovalWarning(false); }},
+      {L"game-not-found", gameNotFound},
+      {L"backup-other-login", backupOtherLogin}};
   auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();
   if (scene == scenes.end()) {
     std::fprintf(stderr,
@@ -442,7 +508,7 @@ int wmain(int argc, wchar_t** argv) {
                  "config-editor-pack|config-editor-pack-shadowed|"
                  "fps-configs|fps-configs-shadowed|backups|"
                  "backups-removal-refused|repair-registry|repair-incomplete|cache-unlisted|"
-                 "cache-steam-not-found>\n");
+                 "cache-steam-not-found|game-not-found|backup-other-login>\n");
     return 2;
   }
   try {

@@ -46,7 +46,7 @@ mkdir -p "$out"
                                    config-editor-pack config-editor-pack-shadowed
                                    fps-configs fps-configs-shadowed backups
                                    backups-removal-refused repair-registry repair-incomplete
-                                   cache-unlisted cache-steam-not-found)
+                                   cache-unlisted cache-steam-not-found game-not-found backup-other-login)
 # A scene comes up in a few seconds; on a busy machine the first program after a fresh server
 # may miss the scene's waits, so a scene gets three tries.
 shoot() {
